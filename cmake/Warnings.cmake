@@ -1,0 +1,13 @@
+# Common compile flags for every target of the project.
+add_library(sa_flags INTERFACE)
+target_compile_options(sa_flags INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers
+  # Float arithmetic must stay exactly 32-bit where the game says so.
+  -ffp-contract=off -fno-fast-math)
+if(SA_WERROR)
+  target_compile_options(sa_flags INTERFACE -Werror)
+endif()
+if(SA_SANITIZE)
+  target_compile_options(sa_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(sa_flags INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,177 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+
+namespace sa {
+
+// Owns every object and runs the frame. The order inside one frame is fixed:
+//   1. pending first starts          2. fixed steps (0..n, each: FixedUpdate, then physics hooks)
+//   3. input hooks                   4. Update of every component, in creation order
+//   5. delayed routines              6. removals of destroyed objects, then scene activation
+//   7. service hooks (advert reports) 8. end-of-frame hooks (store commit, audio clock)
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world the game's static getters look in: the most recently created one still alive.
+    static World* Current();
+
+    // Objects.
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(GameObject* object);
+    const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
+    // First object by name anywhere, hidden ones included (scene order).
+    GameObject* FindObject(std::string_view name) const;
+    // Object by path from a root: "Canvas/HUD/Money".
+    GameObject* FindPath(std::string_view path) const;
+    std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
+
+    // Components of a type in creation order; inactive and never-activated objects are included
+    // when asked for.
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    // Building: while a build is open, new objects stay dormant; closing the outermost build runs
+    // created/enabled for all of them in creation order, so builders set fields first.
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    // Frames.
+    void Frame(float dt);
+    double time() const { return time_; }
+    float deltaTime() const { return deltaTime_; }
+    uint64_t frameCount() const { return frameCount_; }
+    float fixedDeltaTime() const { return fixedDeltaTime_; }
+    void SetFixedDeltaTime(float dt) { fixedDeltaTime_ = dt; }
+    void SetMaxFixedStepsPerFrame(int n) { maxFixedSteps_ = n; }
+    bool inFixedStep() const { return inFixedStep_; }
+
+    enum class Phase { FixedStep, Input, Services, EndOfFrame, Render };
+    using Hook = std::function<void(float dt)>;
+    int AddHook(Phase phase, Hook hook);
+    void RemoveHook(int id);
+
+    SceneManager& scenes() { return *scenes_; }
+
+    // Runs f, turning an escaping error into an "exception" log line that names the callback.
+    template <typename F>
+    void Guard(const Component* c, const char* callback, F&& f);
+    void ReportException(const Component* c, const char* callback, std::exception_ptr error);
+
+    // Routines (used by Component).
+    RoutineId StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Component* owner);
+
+    size_t componentCount() const { return all_.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+
+    void Register(Component* c);
+    void ActivateComponent(Component* c);  // object became active: awake, enable
+    void EnableComponent(Component* c);
+    void DisableComponent(Component* c);
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* c);
+    void RunStarts();
+    void RunFixedStep(float step);
+    void RunUpdates(float dt);
+    void RunRoutines();
+    void RunRemovals();
+    void RunHooks(Phase phase, float dt);
+    bool ResumeRoutine(size_t index);
+    void Compact();
+
+    std::vector<std::shared_ptr<GameObject>> roots_;
+    std::vector<Component*> all_;  // creation order; removed entries are nulled, then compacted
+    std::vector<Component*> startQueue_;
+    std::vector<std::weak_ptr<GameObject>> destroyQueue_;
+    std::vector<std::weak_ptr<Component>> destroyComponentQueue_;
+    std::vector<std::weak_ptr<GameObject>> buildObjects_;
+    int buildDepth_ = 0;
+    uint64_t nextObjectId_ = 1;
+    uint64_t nextComponentOrder_ = 1;
+    bool needsCompact_ = false;
+
+    struct RoutineEntry {
+        RoutineId id;
+        Component* owner;
+        std::weak_ptr<Component> ownerRef;
+        Routine::Handle handle;
+        double target = 0.0;
+        uint64_t frame = 0;
+        bool dead = false;
+    };
+    std::vector<RoutineEntry> routines_;
+    RoutineId nextRoutineId_ = 1;
+    Routine::Handle executing_{};
+
+    struct HookEntry {
+        int id;
+        Phase phase;
+        Hook hook;
+    };
+    std::vector<HookEntry> hooks_;
+    int nextHookId_ = 1;
+
+    double time_ = 0.0;
+    float deltaTime_ = 0.f;
+    uint64_t frameCount_ = 0;
+    float fixedDeltaTime_ = 0.02f;
+    double fixedAccumulator_ = 0.0;
+    int maxFixedSteps_ = 10;
+    bool inFixedStep_ = false;
+
+    std::unique_ptr<SceneManager> scenes_;
+    World* previousCurrent_ = nullptr;
+};
+
+template <typename T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (Component* c : all_) {
+        if (!c || c->removed_) continue;
+        if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : all_) {
+        if (!c || c->removed_) continue;
+        if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+}
+
+template <typename F>
+void World::Guard(const Component* c, const char* callback, F&& f) {
+    try {
+        f();
+    } catch (...) {
+        ReportException(c, callback, std::current_exception());
+    }
+}
+
+}  // namespace sa
