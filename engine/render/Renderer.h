@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/util/Color.h"
+#include "engine/util/Picture.h"
+#include "engine/util/Rect.h"
+
+struct SDL_Window;
+
+namespace sa {
+
+class Texture;
+struct TextStyle;
+
+// Drawing surface in screen pixels, origin at the top-left, y down. One implementation on SDL's
+// renderer: a window's accelerated renderer where there is one, or SDL's software renderer drawing
+// into a memory surface (headless runs and screenshots). Everything above it draws through this.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window);
+    static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
+
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    // Headless only: change the surface size (the window follows its own size).
+    virtual void Resize(int width, int height) = 0;
+
+    virtual void Clear(const Color& color) = 0;
+    // Whole texture when src is empty (w == 0). Angle in degrees, clockwise on screen, about pivot
+    // (0..1 of dst). The tint multiplies the texture's colours and alpha.
+    virtual void DrawTexture(const Texture& texture, const Rect& src, const Rect& dst, float angleDeg,
+                             Vec2 pivot, const Color& tint) = 0;
+    // Nine-slice: borders in texture pixels stay unscaled (panels and buttons).
+    virtual void DrawSliced(const Texture& texture, const Rect& dst, float border, float borderScale,
+                            const Color& tint) = 0;
+    virtual void FillRect(const Rect& rect, const Color& color) = 0;
+    // Rectangular clip in screen pixels; nullopt clears it.
+    virtual void SetClip(const std::optional<Rect>& clip) = 0;
+
+    virtual std::shared_ptr<Texture> CreateTexture(const Picture& picture) = 0;
+
+    // Reads back what has been drawn so far.
+    virtual Picture ReadPixels() = 0;
+    virtual void Present() = 0;
+};
+
+}  // namespace sa
