@@ -1,0 +1,40 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace sa {
+
+// What a playtest script can do to a running game. The runtime implements it on the real game;
+// tests of the script language use a fake.
+class PlaytestTarget {
+public:
+    virtual ~PlaytestTarget() = default;
+
+    virtual float frameTime() const = 0;
+    virtual void RunFrames(int frames) = 0;
+
+    // Taps go through the normal input routing, at the element's screen point, so locked, hidden or
+    // covered elements do not react. False with a reason when there is nothing to tap.
+    virtual bool TapPath(const std::string& path, std::string& why) = 0;
+    virtual bool TapTag(const std::string& tag, std::string& why) = 0;
+    // In reference-resolution pixels (1080x1920, origin top-left, as a designer measures).
+    virtual void TapAt(float x, float y) = 0;
+    virtual void Drag(float x1, float y1, float x2, float y2, float seconds) = 0;
+    virtual void Type(const std::string& text) = 0;
+
+    // Store access through the game's own facade.
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual void SetLong(const std::string& key, long long value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    // The stored value as text, or nothing when the key is absent.
+    virtual std::optional<std::string> Read(const std::string& key) = 0;
+
+    virtual std::optional<std::string> LabelText(const std::string& path) = 0;
+    virtual std::optional<bool> ActiveInHierarchy(const std::string& path) = 0;
+    virtual std::string DumpTree() = 0;
+    virtual std::string DumpStore() = 0;
+    virtual bool Screenshot(const std::string& file, std::string& why) = 0;
+};
+
+}  // namespace sa
