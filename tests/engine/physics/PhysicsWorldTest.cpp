@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "engine/physics/PhysicsLimits.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace sa {
+namespace {
+
+constexpr float kDt = 0.02f;
+constexpr uint16_t kParts = CollisionFilter::Bit(0);
+constexpr uint16_t kButtons = CollisionFilter::Bit(9);
+
+BodyDef Box(BodyType type, Vec2 pos, Vec2 half, uint64_t userData, float mass = 1.f) {
+    BodyDef d;
+    d.type = type;
+    d.position = pos;
+    d.mass = mass;
+    d.userData = userData;
+    FixtureDef f;
+    f.shape = BoxShape{half};
+    f.filter = CollisionFilter::Solid(kParts);
+    d.fixtures.push_back(f);
+    return d;
+}
+
+BodyId Ground(PhysicsWorld& w, float halfWidth = 5.f) {
+    return w.CreateBody(Box(BodyType::Static, {0.f, -0.5f}, {halfWidth, 0.5f}, 100));
+}
+
+// Counts events by (phase, self user data, other user data).
+struct Recorder {
+    std::map<std::tuple<ContactPhase, uint64_t, uint64_t>, int> counts;
+    std::vector<ContactEvent> events;
+    void operator()(const ContactEvent& e) {
+        ++counts[{e.phase, e.self.userData, e.other.userData}];
+        events.push_back(e);
+    }
+    int Count(ContactPhase p, uint64_t self, uint64_t other) const {
+        auto it = counts.find({p, self, other});
+        return it == counts.end() ? 0 : it->second;
+    }
+};
+
+TEST(PhysicsContacts, BeginIsSeenByBothBodiesOnce) {
+    PhysicsWorld w;
+    BodyId ground = Ground(w);
+    BodyId box = w.CreateBody(Box(BodyType::Dynamic, {0.f, 0.8f}, {0.5f, 0.5f}, 7));
+    Recorder rec;
+    w.AddContactListener([&](const ContactEvent& e) { rec(e); });
+    for (int i = 0; i < 100; ++i) w.Step(kDt);
+    EXPECT_EQ(rec.Count(ContactPhase::Begin, 7, 100), 1);
+    EXPECT_EQ(rec.Count(ContactPhase::Begin, 100, 7), 1);
+    for (const auto& e : rec.events) {
+        if (e.phase != ContactPhase::Begin) continue;
+        EXPECT_TRUE(e.self.body == box || e.self.body == ground);
+        EXPECT_EQ(e.other.body, e.self.body == box ? ground : box);
+        EXPECT_EQ(e.self.category, kParts);
+        EXPECT_EQ(e.other.category, kParts);
+        EXPECT_EQ(e.self.fixtureIndex, 0);
+    }
+    // Each pair reaches its two sides back to back, mirrored.
+    ASSERT_GE(rec.events.size(), 2u);
+    for (size_t i = 0; i + 1 < rec.events.size(); i += 2) {
+        EXPECT_EQ(rec.events[i].phase, rec.events[i + 1].phase);
+        EXPECT_EQ(rec.events[i].self.body, rec.events[i + 1].other.body);
+        EXPECT_EQ(rec.events[i].other.body, rec.events[i + 1].self.body);
+    }
+}
+
+TEST(PhysicsContacts, StayIsReportedEveryStepWhileTouching) {
+    PhysicsWorld w;
+    Ground(w);
+    BodyId box = w.CreateBody(Box(BodyType::Dynamic, {0.f, 0.8f}, {0.5f, 0.5f}, 7));
+    int stayBox = 0, stayGround = 0;
+    bool begun = false;
+    w.AddContactListener([&](const ContactEvent& e) {
+        if (e.phase == ContactPhase::Begin) begun = true;
+        if (e.phase == ContactPhase::Stay) (e.self.userData == 7 ? stayBox : stayGround)++;
+    });
+    int touchingSteps = 0;
+    for (int i = 0; i < 200; ++i) {
+        stayBox = stayGround = 0;
+        w.Step(kDt);
+        if (!begun) {
+            EXPECT_EQ(stayBox, 0);
+            continue;
+        }
+        ++touchingSteps;
+        ASSERT_EQ(stayBox, 1) << "step " << i;
+        ASSERT_EQ(stayGround, 1) << "step " << i;
+    }
+    EXPECT_GT(touchingSteps, 150);
+    EXPECT_TRUE(w.IsAwake(box));  // never sleeps by default
+    // Moved away: no more stays.
+    w.SetTransform(box, {0.f, 10.f}, 0.f);
+    w.Step(kDt);  // contact leaves
+    stayBox = stayGround = 0;
+    w.Step(kDt);
+    EXPECT_EQ(stayBox + stayGround, 0);
+}
+
+TEST(PhysicsContacts, StaticPairsAndQueryOnlyFixturesNeverTouch) {
+    PhysicsWorld w;
+    Ground(w);
+    w.CreateBody(Box(BodyType::Static, {0.f, 0.4f}, {0.5f, 0.5f}, 8));  // overlaps the ground
+    BodyDef button = Box(BodyType::Static, {3.f, 2.f}, {1.f, 1.f}, 9);
+    button.fixtures[0].filter = CollisionFilter::QueryOnly(kButtons);
+    button.fixtures[0].sensor = true;
+    w.CreateBody(button);
+    w.CreateBody(Box(BodyType::Dynamic, {3.f, 2.f}, {0.2f, 0.2f}, 10));  // inside the button
+    int events = 0;
+    w.AddContactListener([&](const ContactEvent& e) {
+        if (e.self.userData == 9 || e.other.userData == 9 || e.self.userData == 8) ++events;
+    });
+    for (int i = 0; i < 20; ++i) w.Step(kDt);
+    EXPECT_EQ(events, 0);
+}
+
+TEST(PhysicsContacts, CallbacksMayWeldAndSwitchTypes) {
+    PhysicsWorld w;
+    Ground(w);
+    BodyId a = w.CreateBody(Box(BodyType::Dynamic, {0.f, 0.5f}, {0.5f, 0.5f}, 1));
+    BodyId b = w.CreateBody(Box(BodyType::Dynamic, {1.f, 0.5f}, {0.5f, 0.5f}, 2));  // edge to edge
+    w.AddContactListener([&](const ContactEvent& e) {
+        if (e.phase != ContactPhase::Begin || e.other.userData == 100 || e.self.userData == 100) return;
+        w.Weld(e.self.body, e.other.body, (w.GetPosition(e.self.body) + w.GetPosition(e.other.body)) * 0.5f);
+    });
+    for (int i = 0; i < 5; ++i) w.Step(kDt);
+    EXPECT_EQ(w.JointCount(), 2u);  // both sides weld, as the game does
+    EXPECT_EQ(w.JointsOf(a).size(), 2u);
+    EXPECT_EQ(w.JointsOf(b).size(), 2u);
+    w.SetType(a, BodyType::Static);
+    EXPECT_EQ(w.GetLinearVelocity(a), Vec2(0.f, 0.f));
+}
+
+TEST(PhysicsJoints, WeldHoldsTwoDynamicBoxesUnderGravity) {
+    for (bool weld : {true, false}) {
+        PhysicsWorld w;
+        Ground(w, 1.f);  // spans x in [-1, 1]
+        BodyId a = w.CreateBody(Box(BodyType::Dynamic, {0.5f, 0.5f}, {0.5f, 0.5f}, 1, 10.f));
+        BodyId b = w.CreateBody(Box(BodyType::Dynamic, {1.5f, 0.5f}, {0.5f, 0.5f}, 2, 1.f));  // overhangs
+        int stayAB = 0;
+        w.AddContactListener([&](const ContactEvent& e) {
+            if (e.phase == ContactPhase::Stay && e.self.userData == 2 && e.other.userData == 1) ++stayAB;
+        });
+        if (weld) w.Weld(a, b, {1.f, 0.5f});
+        const Vec2 rel0 = w.GetLocalPoint(a, w.GetPosition(b));
+        for (int i = 0; i < 200; ++i) w.Step(kDt);
+        const Vec2 drift = w.GetLocalPoint(a, w.GetPosition(b)) - rel0;
+        if (weld) {
+            EXPECT_LT(drift.Length(), 0.02f);
+            EXPECT_GT(w.GetPosition(b).y, 0.4f);
+            EXPECT_GT(stayAB, 190);  // collideConnected: the welded pair keeps its contact
+        } else {
+            EXPECT_GT(drift.Length(), 0.5f);  // without the weld the overhanging box falls off
+        }
+    }
+}
+
+TEST(PhysicsJoints, BodyDestroyedInsideContactCallback) {
+    PhysicsWorld w;
+    BodyId ground = Ground(w);
+    BodyId a = w.CreateBody(Box(BodyType::Dynamic, {0.f, 0.8f}, {0.5f, 0.5f}, 1));
+    BodyId b = w.CreateBody(Box(BodyType::Dynamic, {1.f, 0.8f}, {0.5f, 0.5f}, 2));
+    JointId j = w.Weld(a, b, {0.5f, 0.8f});
+    JointId jg = w.Weld(ground, a, {0.f, 0.f});
+    ASSERT_EQ(w.JointsOf(a).size(), 2u);
+    int eventsAfterDestroy = 0;
+    bool destroyed = false;
+    w.AddContactListener([&](const ContactEvent& e) {
+        if (destroyed && (e.self.body == a || e.other.body == a)) ++eventsAfterDestroy;
+        if (!destroyed && e.self.body == a) {
+            EXPECT_TRUE(w.DestroyBody(a));
+            destroyed = true;
+        }
+    });
+    for (int i = 0; i < 60; ++i) w.Step(kDt);
+    ASSERT_TRUE(destroyed);
+    EXPECT_EQ(eventsAfterDestroy, 0);
+    EXPECT_FALSE(w.IsAlive(a));
+    EXPECT_FALSE(w.IsAlive(j));
+    EXPECT_FALSE(w.IsAlive(jg));
+    EXPECT_TRUE(w.JointsOf(b).empty());
+    EXPECT_TRUE(w.JointsOf(ground).empty());
+    EXPECT_EQ(w.JointCount(), 0u);
+    EXPECT_THROW(w.GetPosition(a), PhysicsHandleError);
+    EXPECT_THROW(w.Weld(a, b, {}), PhysicsHandleError);
+    EXPECT_THROW(w.GetJointBodyA(j), PhysicsHandleError);
+    EXPECT_FALSE(w.DestroyBody(a));
+    EXPECT_FALSE(w.DestroyJoint(j));
+    // The slot is reused by the next body; the old handle still reads missing.
+    BodyId c = w.CreateBody(Box(BodyType::Dynamic, {5.f, 5.f}, {0.5f, 0.5f}, 3));
+    EXPECT_EQ(c.index, a.index);
+    EXPECT_FALSE(w.IsAlive(a));
+    EXPECT_TRUE(w.IsAlive(c));
+    EXPECT_EQ(w.GetUserData(c), 3u);
+    EXPECT_THROW(w.GetMass(BodyId{}), PhysicsHandleError);
+    EXPECT_THROW(w.Weld(c, c, {}), PhysicsHandleError);
+    for (int i = 0; i < 10; ++i) w.Step(kDt);
+}
+
+TEST(PhysicsJoints, StepInsideCallbackIsACaughtError) {
+    PhysicsWorld w;
+    Ground(w);
+    w.CreateBody(Box(BodyType::Dynamic, {0.f, 0.5f}, {0.5f, 0.5f}, 1));
+    bool threw = false;
+    w.AddContactListener([&](const ContactEvent&) {
+        try {
+            w.Step(kDt);
+        } catch (const PhysicsHandleError&) {
+            threw = true;
+        }
+    });
+    for (int i = 0; i < 3; ++i) w.Step(kDt);
+    EXPECT_TRUE(threw);
+}
+
+TEST(PhysicsBodies, MassIsKeptAcrossStaticDynamicSwitches) {
+    PhysicsWorld w(Vec2{0.f, 0.f});
+    BodyDef d = Box(BodyType::Static, {}, {0.5f, 0.25f}, 1, 3.f);
+    FixtureDef sensor;
+    sensor.shape = CircleShape{2.f};
+    sensor.sensor = true;
+    d.fixtures.push_back(sensor);  // a sensor adds no mass
+    BodyId id = w.CreateBody(d);
+    EXPECT_FLOAT_EQ(w.GetMass(id), 3.f);
+    EXPECT_FLOAT_EQ(w.GetSimulatedMass(id), 0.f);
+    w.SetType(id, BodyType::Dynamic);
+    EXPECT_NEAR(w.GetSimulatedMass(id), 3.f, 1e-5f);
+    w.SetType(id, BodyType::Static);
+    EXPECT_FLOAT_EQ(w.GetMass(id), 3.f);
+    EXPECT_FLOAT_EQ(w.GetSimulatedMass(id), 0.f);
+    w.SetMass(id, 5.f);  // while static
+    EXPECT_FLOAT_EQ(w.GetMass(id), 5.f);
+    w.SetType(id, BodyType::Dynamic);
+    EXPECT_NEAR(w.GetSimulatedMass(id), 5.f, 1e-5f);
+    // Box2D really uses it: F = m a.
+    w.ApplyForceToCenter(id, {10.f, 0.f});
+    w.Step(kDt);
+    EXPECT_NEAR(w.GetLinearVelocity(id).x, 10.f / 5.f * kDt, 1e-5f);
+    // A body with only a sensor still gets its mass.
+    BodyDef s;
+    s.type = BodyType::Dynamic;
+    s.mass = 2.f;
+    s.fixtures.push_back(sensor);
+    EXPECT_NEAR(w.GetSimulatedMass(w.CreateBody(s)), 2.f, 1e-5f);
+    EXPECT_THROW(w.SetMass(id, 0.f), std::invalid_argument);
+}
+
+TEST(PhysicsBodies, ForceAlongOwnUpAndSettings) {
+    PhysicsWorld w(Vec2{0.f, 0.f});
+    BodyDef d = Box(BodyType::Dynamic, {}, {0.5f, 0.5f}, 1, 2.f);
+    d.angle = 0.5f * 3.14159265f;  // up points to -x
+    BodyId id = w.CreateBody(d);
+    w.ApplyForceAlongUp(id, 4.f);
+    w.Step(kDt);
+    EXPECT_NEAR(w.GetLinearVelocity(id).x, -4.f / 2.f * kDt, 1e-5f);
+    EXPECT_NEAR(w.GetLinearVelocity(id).y, 0.f, 1e-5f);
+    w.Step(kDt);  // forces last one step
+    EXPECT_NEAR(w.GetLinearVelocity(id).x, -4.f / 2.f * kDt, 1e-5f);
+    w.ZeroVelocity(id);
+    EXPECT_EQ(w.GetLinearVelocity(id), Vec2(0.f, 0.f));
+    w.ApplyTorque(id, 1.f);
+    w.Step(kDt);
+    EXPECT_GT(w.GetAngularVelocity(id), 0.f);
+    EXPECT_FALSE(w.IsSleepingAllowed(id));
+    w.SetGravityScale(id, 0.5f);
+    EXPECT_FLOAT_EQ(w.GetGravityScale(id), 0.5f);
+    w.SetAngularDamping(id, 2.f);
+    EXPECT_FLOAT_EQ(w.GetAngularDamping(id), 2.f);
+    w.SetEnabled(id, false);
+    EXPECT_FALSE(w.IsEnabled(id));
+    EXPECT_TRUE(w.QueryPoint({0.f, 0.f}).empty());
+    w.SetGravity({0.f, -9.8f});
+    EXPECT_EQ(w.GetGravity(), Vec2(0.f, -9.8f));
+    EXPECT_FLOAT_EQ(MaxLinearSpeed(kDt), 100.f);
+}
+
+TEST(PhysicsQuery, PointQueryFiltersByCategory) {
+    PhysicsWorld w;
+    BodyDef table = Box(BodyType::Static, {0.f, 0.f}, {2.f, 1.f}, 1);
+    BodyId tableId = w.CreateBody(table);
+    BodyDef bubble = Box(BodyType::Static, {0.5f, 0.f}, {0.5f, 0.5f}, 2);
+    bubble.fixtures[0].filter = CollisionFilter::QueryOnly(kButtons);
+    bubble.fixtures[0].userData = 22;
+    BodyId bubbleId = w.CreateBody(bubble);
+
+    auto all = w.QueryPoint({0.5f, 0.f});
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].body, tableId);  // oldest first
+    EXPECT_EQ(all[0].userData, 1u);
+    EXPECT_EQ(all[1].body, bubbleId);
+    EXPECT_EQ(all[1].fixtureUserData, 22u);
+    EXPECT_EQ(all[1].category, kButtons);
+
+    auto buttons = w.QueryPoint({0.5f, 0.f}, kButtons);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].userData, 2u);
+    EXPECT_EQ(w.QueryPoint({0.5f, 0.f}, kParts).size(), 1u);
+    EXPECT_EQ(w.QueryPoint({1.5f, 0.f}).size(), 1u);  // inside the table only
+    EXPECT_TRUE(w.QueryPoint({5.f, 5.f}).empty());
+
+    w.SetFixtureEnabled(bubbleId, 0, false);
+    EXPECT_TRUE(w.QueryPoint({0.5f, 0.f}, kButtons).empty());
+    w.SetFixtureEnabled(bubbleId, 0, true);
+    EXPECT_EQ(w.QueryPoint({0.5f, 0.f}, kButtons).size(), 1u);
+    const auto& box = std::get<BoxShape>(w.GetFixture(bubbleId, 0).shape);
+    EXPECT_EQ(box.halfExtents, Vec2(0.5f, 0.5f));
+
+    CircleShape c;
+    c.radius = 0.25f;
+    FixtureDef cf;
+    cf.shape = c;
+    cf.filter = CollisionFilter::Solid(CollisionFilter::Bit(3));
+    w.AddFixture(tableId, cf);
+    EXPECT_EQ(w.QueryPoint({0.1f, 0.1f}, CollisionFilter::Bit(3)).size(), 1u);
+    EXPECT_TRUE(w.QueryPoint({0.3f, 0.3f}, CollisionFilter::Bit(3)).empty());
+}
+
+}  // namespace
+}  // namespace sa
