@@ -12,13 +12,15 @@ struct SDL_Window;
 namespace sa {
 
 class Texture;
-struct TextStyle;
+
+// Mirroring of a drawn texture about its own centre.
+enum class Flip { None = 0, X = 1, Y = 2, Both = 3 };
 
 // Drawing surface in screen pixels, origin at the top-left, y down. One implementation on SDL's
 // renderer: a window's accelerated renderer where there is one, or SDL's software renderer drawing
 // into a memory surface (headless runs and screenshots). Everything above it draws through this.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window);
@@ -31,16 +33,18 @@ public:
 
     virtual void Clear(const Color& color) = 0;
     // Whole texture when src is empty (w == 0). Angle in degrees, clockwise on screen, about pivot
-    // (0..1 of dst). The tint multiplies the texture's colours and alpha.
+    // (0..1 of dst). The tint multiplies the texture's colours and alpha. A texture made by another
+    // renderer (or before a Resize) is skipped.
     virtual void DrawTexture(const Texture& texture, const Rect& src, const Rect& dst, float angleDeg,
-                             Vec2 pivot, const Color& tint) = 0;
+                             Vec2 pivot, const Color& tint, Flip flip = Flip::None) = 0;
     // Nine-slice: borders in texture pixels stay unscaled (panels and buttons).
     virtual void DrawSliced(const Texture& texture, const Rect& dst, float border, float borderScale,
                             const Color& tint) = 0;
     virtual void FillRect(const Rect& rect, const Color& color) = 0;
-    // Rectangular clip in screen pixels; nullopt clears it.
+    // Rectangular clip in screen pixels; nullopt clears it. An empty clip hides every later draw.
     virtual void SetClip(const std::optional<Rect>& clip) = 0;
 
+    // Null for an empty picture or when the device refuses it.
     virtual std::shared_ptr<Texture> CreateTexture(const Picture& picture) = 0;
 
     // Reads back what has been drawn so far.
