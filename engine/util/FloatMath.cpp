@@ -20,7 +20,7 @@ int32_t ClampedTrunc(T value) {
 }
 }  // namespace
 
-int32_t TruncToIntUnityStyle(float value) {
+int32_t TruncToIntOrMin(float value) {
     if (!std::isfinite(value)) return kMin;
     const double t = std::trunc(static_cast<double>(value));
     if (t >= kTwo31 || t < -kTwo31) return kMin;

@@ -7,9 +7,9 @@ namespace sa {
 // signed overflow anywhere in game code.
 namespace FloatMath {
 
-// Truncation toward zero; NaN, infinities and values outside int32 give INT32_MIN, the result
-// the original x86 conversion gives (a price of +infinity becomes the integer minimum).
-int32_t TruncToIntUnityStyle(float value);
+// Truncation toward zero; NaN, infinities and values outside int32 give INT32_MIN, as the x86
+// truncating conversion does (a price of +infinity becomes the integer minimum).
+int32_t TruncToIntOrMin(float value);
 // Truncation toward zero, clamped to [INT32_MIN, INT32_MAX]; NaN gives 0.
 int32_t TruncToIntClamped(float value);
 int32_t TruncToIntClamped(double value);

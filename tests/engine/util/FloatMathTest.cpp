@@ -12,7 +12,7 @@ TEST(FloatMath, TruncationHasDefinedEdges) {
     const float nan = std::nanf("");
     struct Case {
         float value;
-        int32_t unity, clamped;
+        int32_t orMin, clamped;
     } cases[] = {
         {0.f, 0, 0},
         {2.9f, 2, 2},
@@ -29,7 +29,7 @@ TEST(FloatMath, TruncationHasDefinedEdges) {
         {nan, INT32_MIN, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FloatMath::TruncToIntUnityStyle(c.value), c.unity) << c.value;
+        EXPECT_EQ(FloatMath::TruncToIntOrMin(c.value), c.orMin) << c.value;
         EXPECT_EQ(FloatMath::TruncToIntClamped(c.value), c.clamped) << c.value;
     }
     EXPECT_EQ(FloatMath::TruncToIntClamped(-2147483648.9), INT32_MIN);
