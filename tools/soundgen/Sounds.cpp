@@ -1,0 +1,182 @@
+#include "tools/soundgen/Sounds.h"
+
+#include <cmath>
+
+#include "tools/soundgen/Biquad.h"
+
+namespace soundgen {
+namespace {
+
+// Odd harmonics falling off faster than a square: a rounded, friendly beep.
+const std::vector<Partial> kSoftSquare{{1, 1.0}, {3, 0.22}, {5, 0.08}, {7, 0.03}};
+// Inharmonic partials of a small struck metal disc.
+const std::vector<Partial> kMetal{{1, 1.0}, {2.76, 0.45}, {5.40, 0.2}, {8.93, 0.08}};
+const std::vector<Partial> kBell{{1, 1.0}, {2, 0.3}, {3, 0.12}};
+
+Buffer Finish(Buffer buf, double fadeIn = 0.001, double fadeOut = 0.012) {
+    FadeEdges(buf, fadeIn, fadeOut);
+    NormalizePeak(buf, kPeakDbfs);
+    return buf;
+}
+
+Buffer Button() {
+    Buffer b = MakeBuffer(0.09);
+    Note tick;
+    tick.length = 0.09;
+    tick.freq = 2100;
+    tick.freqEnd = 1400;
+    tick.glide = 0.03;
+    tick.decay = 0.012;
+    tick.attack = 0.0008;
+    tick.partials = {{1, 1.0}, {2, 0.2}};
+    AddNote(b, tick);
+    Rng rng(11);
+    AddNoise(b, {.start = 0.0, .length = 0.012, .amp = 0.9, .decay = 0.003, .centre = 4500, .q = 1.2}, rng);
+    return Finish(std::move(b), 0.0005);
+}
+
+Buffer Buy() {
+    Buffer b = MakeBuffer(0.27);
+    Note low;
+    low.length = 0.085;
+    low.freq = MidiToHz(88);  // E6
+    low.decay = 0.09;
+    low.partials = kSoftSquare;
+    AddNote(b, low);
+    Note high = low;
+    high.start = 0.075;
+    high.length = 0.195;
+    high.freq = MidiToHz(93);  // A6
+    high.decay = 0.07;
+    high.release = 0.03;
+    AddNote(b, high);
+    Rng rng(23);
+    // The drawer's metallic rattle under the first tone.
+    AddNoise(b, {.start = 0.0, .length = 0.04, .amp = 0.35, .decay = 0.012, .centre = 7000, .q = 2.0}, rng);
+    return Finish(std::move(b));
+}
+
+Buffer Money() {
+    Buffer b = MakeBuffer(0.29);
+    const double times[] = {0.0, 0.045, 0.085, 0.13, 0.165};
+    const double midis[] = {100, 103, 101, 105, 104};
+    const double amps[] = {1.0, 0.8, 0.75, 0.6, 0.5};
+    for (int i = 0; i < 5; ++i) {
+        Note ping;
+        ping.start = times[i];
+        ping.length = 0.29 - times[i];
+        ping.freq = MidiToHz(midis[i] - 12);
+        ping.amp = amps[i];
+        ping.decay = 0.04;
+        ping.partials = kMetal;
+        ping.phase = 0.13 * i;
+        AddNote(b, ping);
+    }
+    return Finish(std::move(b));
+}
+
+Buffer Coin() {
+    Buffer b = MakeBuffer(0.26);
+    Note first;
+    first.length = 0.07;
+    first.freq = MidiToHz(95);  // B6
+    first.decay = 0.05;
+    first.partials = kBell;
+    AddNote(b, first);
+    Note second = first;
+    second.start = 0.06;
+    second.length = 0.2;
+    second.freq = MidiToHz(100);  // E7
+    second.decay = 0.07;
+    second.release = 0.04;
+    AddNote(b, second);
+    return Finish(std::move(b));
+}
+
+Buffer Xp() {
+    Buffer b = MakeBuffer(0.29);
+    Note rise;
+    rise.length = 0.29;
+    rise.freq = MidiToHz(76);  // E5 up an octave
+    rise.freqEnd = MidiToHz(88);
+    rise.glide = 0.12;
+    rise.attack = 0.01;
+    rise.decay = 0.11;
+    rise.release = 0.05;
+    rise.partials = kBell;
+    AddNote(b, rise);
+    Note sparkle;
+    sparkle.start = 0.1;
+    sparkle.length = 0.19;
+    sparkle.freq = MidiToHz(100);
+    sparkle.amp = 0.35;
+    sparkle.decay = 0.05;
+    sparkle.partials = kMetal;
+    AddNote(b, sparkle);
+    return Finish(std::move(b));
+}
+
+Buffer LevelUp() {
+    Buffer b = MakeBuffer(0.29);
+    const double midis[] = {84, 88, 91, 96};  // C6 E6 G6 C7
+    for (int i = 0; i < 4; ++i) {
+        Note n;
+        n.start = 0.045 * i;
+        n.length = 0.29 - n.start;
+        n.freq = MidiToHz(midis[i]);
+        n.amp = i == 3 ? 1.0 : 0.75;
+        n.decay = i == 3 ? 0.12 : 0.07;
+        n.release = 0.04;
+        n.partials = {{1, 1.0}, {2, 0.35}, {3, 0.2}, {4, 0.08}};
+        AddNote(b, n);
+    }
+    Note root;
+    root.length = 0.29;
+    root.freq = MidiToHz(72);  // C5 under the run
+    root.amp = 0.4;
+    root.attack = 0.01;
+    root.decay = 0.15;
+    root.release = 0.05;
+    root.partials = kSoftSquare;
+    AddNote(b, root);
+    return Finish(std::move(b));
+}
+
+// A vowel-like blip: a falling pulse train through three formant band-passes ("ah").
+Buffer Voice() {
+    const double length = 0.085;
+    Buffer source = MakeBuffer(length);
+    Note pulse;
+    pulse.length = length;
+    pulse.freq = 200;
+    pulse.freqEnd = 165;
+    pulse.glide = length;
+    pulse.attack = 0.008;
+    pulse.release = 0.03;
+    pulse.partials.clear();
+    for (int k = 1; k <= 24; ++k) pulse.partials.push_back({static_cast<double>(k), 1.0 / k});
+    AddNote(source, pulse);
+    Biquad f1 = Biquad::BandPass(750, 5);
+    Biquad f2 = Biquad::BandPass(1250, 7);
+    Biquad f3 = Biquad::BandPass(2650, 9);
+    Buffer b(source.size());
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const double x = source[i];
+        b[i] = f1.Process(x) + 0.7 * f2.Process(x) + 0.25 * f3.Process(x);
+    }
+    return Finish(std::move(b), 0.002, 0.015);
+}
+
+}  // namespace
+
+const std::vector<SoundDef>& AllSounds() {
+    static const std::vector<SoundDef> sounds{
+        {"sound_button", Button}, {"sound_buy", Buy},
+        {"sound_money", Money},   {"sound_coin", Coin},
+        {"sound_xp", Xp},         {"sound_levelup", LevelUp},
+        {"sound_voice", Voice},   {"music_menu", MakeMenuMusic},
+    };
+    return sounds;
+}
+
+}  // namespace soundgen
