@@ -1,0 +1,40 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace sa {
+
+Camera* Camera::Main(World& world) {
+    Camera* first = nullptr;
+    for (Camera* c : world.FindObjectsOfType<Camera>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->gameObject().tag() == "MainCamera") return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+Camera* Camera::Main() {
+    World* w = World::Current();
+    return w ? Main(*w) : nullptr;
+}
+
+CameraView Camera::View() const {
+    return View(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
+
+CameraView Camera::View(float pixelWidth, float pixelHeight) const {
+    CameraView v;
+    v.position = transform().position();
+    v.orthographicSize = orthographicSize;
+    v.cullingMask = cullingMask;
+    v.background = backgroundColor;
+    v.pixelWidth = pixelWidth;
+    v.pixelHeight = pixelHeight;
+    return v;
+}
+
+}  // namespace sa
