@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/Renderer.h"
@@ -120,4 +121,20 @@ TEST(SdlRendererTest, TexturesOutliveTheirRendererHarmlessly) {
     EXPECT_FALSE(tex->BelongsTo(*a));
     a.reset();
     tex.reset();  // must not free anything twice
+}
+
+TEST(SdlRendererTest, WindowRendererFallsBackToSoftware) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver";
+    SDL_Window* window = SDL_CreateWindow("t", 0, 0, 64, 48, SDL_WINDOW_HIDDEN);
+    ASSERT_TRUE(window);
+    {
+        auto r = Renderer::CreateForWindow(window);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->width(), 64);
+        r->Clear(Color(0, 1, 0));
+        ExpectNear(r->ReadPixels().GetPixel(3, 3), {0, 255, 0, 255}, "window");
+        r->Present();
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
