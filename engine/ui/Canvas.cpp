@@ -1,0 +1,54 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+
+namespace sa {
+
+float Canvas::scaleFactor() const {
+    const UiFrame f = RootFrame();
+    return f.scale.y;
+}
+
+Vec2 Canvas::pixelSize() const {
+    const Rect r = pixelRect();
+    return {r.w, r.h};
+}
+
+UiFrame Canvas::RootFrame() const {
+    UiFrame f;
+    f.valid = true;
+    if (mode_ == Mode::ScreenSpace) {
+        const float sw = static_cast<float>(Screen::width());
+        const float sh = static_cast<float>(Screen::height());
+        const float s = std::max(0.f, std::min(sw / kReferenceResolution.x, sh / kReferenceResolution.y));
+        f.scale = {s, s};
+        f.rect = {0.f, 0.f, kReferenceResolution.x, kReferenceResolution.y};
+        f.origin = {(sw - kReferenceResolution.x * s) * 0.5f, (sh - kReferenceResolution.y * s) * 0.5f};
+        return f;
+    }
+    // World space: the canvas' own rect (size and pivot) placed at its transform.
+    const GameObject& go = gameObject();
+    Vec2 size{kReferenceResolution};
+    Vec2 pivot{0.5f, 0.5f};
+    if (const auto* rt = go.GetComponent<RectTransform>()) {
+        size = rt->sizeDelta();
+        pivot = rt->pivot();
+    }
+    f.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const Vec3 p = go.transform().position();
+    const Vec3 s = go.transform().lossyScale();
+    if (!worldToScreen_) {
+        f.valid = false;  // no camera yet: nothing to hit or draw
+        return f;
+    }
+    f.origin = worldToScreen_(p);
+    f.scale = {worldToScreen_(p + Vec3(s.x, 0.f, 0.f)).x - f.origin.x,
+               worldToScreen_(p + Vec3(0.f, s.y, 0.f)).y - f.origin.y};
+    return f;
+}
+
+}  // namespace sa

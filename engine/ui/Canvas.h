@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/ui/UiFrame.h"
+#include "engine/util/Vec2.h"
+#include "engine/util/Vec3.h"
+
+namespace sa {
+
+// Root of an interface tree. Screen-space canvases lay out in a reference resolution (1080 x 1920)
+// scaled to the screen keeping the aspect and centred. World-space canvases sit in the world at
+// their transform (world units per canvas unit = the transform's scale) and reach the screen
+// through the camera given to them.
+class Canvas : public Component {
+  public:
+    enum class Mode { ScreenSpace, WorldSpace };
+    using WorldToScreen = std::function<Vec2(const Vec3& world)>;
+
+    static constexpr Vec2 kReferenceResolution{1080.f, 1920.f};
+
+    Mode mode() const { return mode_; }
+    void SetMode(Mode m) { mode_ = m; }
+    // Higher orders draw later and take touches first. May change at any time.
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // For world-space canvases: the main camera's world-to-screen mapping (screen pixels, bottom-left).
+    void SetWorldToScreen(WorldToScreen f) { worldToScreen_ = std::move(f); }
+
+    // Screen pixels per canvas unit.
+    float scaleFactor() const;
+    // The canvas' size in screen pixels.
+    Vec2 pixelSize() const;
+    // The canvas' rect in screen pixels (bottom-left origin).
+    Rect pixelRect() const { return RootFrame().ScreenRect(); }
+    // The frame the canvas' children lay out in.
+    UiFrame RootFrame() const;
+
+  private:
+    Mode mode_ = Mode::ScreenSpace;
+    int sortingOrder_ = 0;
+    WorldToScreen worldToScreen_;
+};
+
+}  // namespace sa

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiAlign.h"
+
+namespace sa {
+
+// A line or block of text with rich-text tags (colour and size), in its rect. Font size is in canvas
+// units. Labels let touches pass by default.
+class Label : public Graphic {
+  public:
+    Label() : Graphic(false) {}
+    explicit Label(std::string text) : Graphic(false), text_(std::move(text)) {}
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string t) { text_ = std::move(t); }
+    float fontSize() const { return fontSize_; }
+    void SetFontSize(float s) { fontSize_ = s; }
+    bool bold() const { return bold_; }
+    void SetBold(bool b) { bold_ = b; }
+    UiAlign alignment() const { return alignment_; }
+    void SetAlignment(UiAlign a) { alignment_ = a; }
+    bool wrap() const { return wrap_; }
+    void SetWrap(bool w) { wrap_ = w; }
+    bool richText() const { return richText_; }
+    void SetRichText(bool on) { richText_ = on; }
+
+    void Draw(UiPainter& painter, const UiFrame& frame) override;
+
+  private:
+    std::string text_;
+    float fontSize_ = 36.f;
+    bool bold_ = false;
+    UiAlign alignment_ = UiAlign::MiddleCenter;
+    bool wrap_ = true;
+    bool richText_ = true;
+};
+
+}  // namespace sa
