@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 namespace sa {
@@ -41,13 +43,18 @@ UiFrame Canvas::RootFrame() const {
     f.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     const Vec3 p = go.transform().position();
     const Vec3 s = go.transform().lossyScale();
-    if (!worldToScreen_) {
-        f.valid = false;  // no camera yet: nothing to hit or draw
-        return f;
+    WorldToScreen toScreen = worldToScreen_;
+    if (!toScreen) {
+        const Camera* cam = Camera::Main(go.world());
+        if (!cam) {
+            f.valid = false;  // no camera: nothing to hit or draw
+            return f;
+        }
+        toScreen = [cam](const Vec3& w) { return cam->WorldToScreen(w).xy(); };
     }
-    f.origin = worldToScreen_(p);
-    f.scale = {worldToScreen_(p + Vec3(s.x, 0.f, 0.f)).x - f.origin.x,
-               worldToScreen_(p + Vec3(0.f, s.y, 0.f)).y - f.origin.y};
+    f.origin = toScreen(p);
+    f.scale = {toScreen(p + Vec3(s.x, 0.f, 0.f)).x - f.origin.x,
+               toScreen(p + Vec3(0.f, s.y, 0.f)).y - f.origin.y};
     return f;
 }
 

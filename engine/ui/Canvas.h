@@ -24,7 +24,8 @@ class Canvas : public Component {
     // Higher orders draw later and take touches first. May change at any time.
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
-    // For world-space canvases: the main camera's world-to-screen mapping (screen pixels, bottom-left).
+    // For world-space canvases: a world-to-screen mapping (screen pixels, bottom-left); without one
+    // the world's main camera is used.
     void SetWorldToScreen(WorldToScreen f) { worldToScreen_ = std::move(f); }
 
     // Screen pixels per canvas unit.

@@ -91,6 +91,11 @@ void EventSystem::SetFocus(InputField* field) {
 void EventSystem::Process() {
     UiTree::LayoutAll(world());
     const std::vector<Touch> touches = Input::Get().touches();  // handlers may feed or clear the input
+    // Released touches are done: the front end drops them from the input at the start of a frame, so
+    // an ended touch seen now is a new one (a tap pressed and lifted within one frame).
+    for (auto it = pointers_.begin(); it != pointers_.end();) {
+        it = it->second->ended ? pointers_.erase(it) : std::next(it);
+    }
     std::set<int> seen;
     for (const Touch& t : touches) {
         if (!isActiveAndEnabled()) return;  // a handler switched routing off
@@ -101,21 +106,21 @@ void EventSystem::Process() {
             case TouchPhase::Began:
                 if (p) {
                     // Still marked as begun from an earlier frame: nothing new.
-                    if (!p->ended && t.position == p->lastPos) break;
-                    if (!p->ended) End(*p, t.id, p->lastPos, false);
+                    if (t.position == p->lastPos) break;
+                    // Pressed again without a release: let go of the old press first.
+                    End(*p, t.id, p->lastPos, false);
                     pointers_.erase(t.id);
                 }
                 p = Begin(t.id, t.position - t.delta);
                 Move(*p, t.id, t.position, t.delta);
                 break;
             case TouchPhase::Moved:
-                if (p && !p->ended) Move(*p, t.id, t.position, t.position - p->lastPos);
+                if (p) Move(*p, t.id, t.position, t.position - p->lastPos);
                 break;
             case TouchPhase::Stationary:
                 break;
             case TouchPhase::Ended:
             case TouchPhase::Canceled:
-                if (p && p->ended) break;
                 // Pressed and lifted within one frame: still a whole tap.
                 if (!p) p = Begin(t.id, t.position - t.delta);
                 Move(*p, t.id, t.position, t.position - p->lastPos);

@@ -52,7 +52,7 @@ class EventSystem : public Component {
         bool world = false;
         bool dragging = false;
         bool clickable = true;
-        bool ended = false;  // release handled; waiting for the touch to leave the list
+        bool ended = false;  // release handled
         Vec2 pressPos{};
         Vec2 lastPos{};
     };

@@ -23,6 +23,7 @@ void Image::Draw(UiPainter& painter, const UiFrame& frame) {
     UiSprite s;
     if (auto found = painter.FindSprite(sprite_)) {
         s = *found;
+        if (s.border <= 0.f) s.border = sliceBorder_;
     } else {
         s.texture = texture_;
         s.border = sliceBorder_;

@@ -24,7 +24,7 @@ class Image : public Graphic {
     void SetTexture(std::shared_ptr<Texture> t) { texture_ = std::move(t); }
     Type type() const { return type_; }
     void SetType(Type t) { type_ = t; }
-    // Border in texture pixels for a texture without a sprite entry (sprites carry their own).
+    // Nine-slice border in texture pixels, for sprites and textures that do not carry their own.
     void SetSliceBorder(float border) { sliceBorder_ = border; }
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float f);

@@ -8,7 +8,7 @@ namespace sa {
 
 std::optional<UiSprite> UiPainter::FindSprite(const std::string& name) const {
     if (!sprites_ || !*sprites_ || name.empty()) return std::nullopt;
-    return (*sprites_)(name);
+    return (*sprites_)(name, renderer_);
 }
 
 void UiPainter::FillRect(const Rect& screen, const Color& color) {

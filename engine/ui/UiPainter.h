@@ -18,7 +18,8 @@ class Texture;
 // origin), applying the current group alpha and clip.
 class UiPainter {
   public:
-    using SpriteResolver = std::function<std::optional<UiSprite>(const std::string& name)>;
+    using SpriteResolver =
+        std::function<std::optional<UiSprite>(const std::string& name, Renderer& renderer)>;
     // Draws a label's text into rect (renderer pixels, top-left origin); pixelScale turns the
     // label's font size (canvas units) into pixels.
     using TextDrawer = std::function<void(Renderer& r, const Label& label, const Rect& rect,

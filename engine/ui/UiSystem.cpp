@@ -3,15 +3,68 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/UiTree.h"
 
 namespace sa {
+
+namespace {
+
+TextStyle StyleOf(const Label& label, const Color& color, float pixelScale) {
+    TextStyle s;
+    s.fontSize = label.fontSize() * pixelScale;
+    s.color = color;
+    s.bold = label.bold();
+    static constexpr HAlign kH[] = {HAlign::Left, HAlign::Center, HAlign::Right};
+    static constexpr VAlign kV[] = {VAlign::Top, VAlign::Middle, VAlign::Bottom};
+    const int a = static_cast<int>(label.alignment());
+    s.hAlign = kH[a % 3];
+    s.vAlign = kV[a / 3];
+    s.wrap = label.wrap();
+    s.richText = label.richText();
+    return s;
+}
+
+}  // namespace
+
+UiSystem::UiSystem() {
+    sprites_ = [](const std::string& name, Renderer& r) -> std::optional<UiSprite> {
+        const auto sprite = SpriteLibrary::Default().Get(name);
+        if (!sprite) return std::nullopt;
+        UiSprite s;
+        s.texture = sprite->TextureFor(r);
+        if (!s.texture) return std::nullopt;
+        return s;
+    };
+    text_ = [](Renderer& r, const Label& label, const Rect& box, const Color& color, float pixelScale) {
+        TextRenderer::Default().Draw(r, label.text(), StyleOf(label, color, pixelScale), box);
+    };
+}
+
+UiSystem::~UiSystem() {
+    Detach();
+}
+
+void UiSystem::Attach(World& world, RenderSystem& renderSystem) {
+    Detach();
+    attached_ = &renderSystem;
+    overlay_ = renderSystem.AddOverlay([this, &world](Renderer& r) { Draw(world, r); });
+}
+
+void UiSystem::Detach() {
+    if (attached_) attached_->RemoveOverlay(overlay_);
+    attached_ = nullptr;
+    overlay_ = 0;
+}
 
 void UiSystem::Draw(World& world, Renderer& renderer) {
     UiTree::LayoutAll(world);
