@@ -1,0 +1,325 @@
+#include "game/core/economy/PlayerEconomy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/util/FloatMath.h"
+#include "game/core/economy/EconomyHooks.h"
+#include "game/core/economy/EconomyText.h"
+#include "game/core/economy/MoneyMiddleware.h"
+#include "game/core/economy/PlayerStatusProviderMiddleware.h"
+#include "game/core/economy/XPMiddleware.h"
+#include "game/goals/MissionManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
+
+std::int32_t EffectCount(std::int32_t amount, bool clamp, std::int32_t most) {
+    return clamp ? std::clamp(amount, 0, most) : amount;
+}
+
+// The sum kept by the clamped adds: anything past the integer maximum stores the maximum.
+std::int32_t ClampedSum(std::int32_t current, std::int64_t amount) {
+    const std::int64_t sum = sa::FloatMath::SaturatingAdd64(current, amount);
+    if (sum > kIntMax - 1) return kIntMax;
+    return sa::FloatMath::SaturateToInt32(sum);
+}
+
+void Unhooked(const char* what, const std::string& detail) {
+    sa::Log::Info(std::string("<color=yellow>") + what + "</color> " + detail);
+}
+
+}  // namespace
+
+// ---- Money ----
+
+std::int32_t PlayerEconomy::GetMoney() {
+    return GetInt("prop_money", 0);
+}
+
+void PlayerEconomy::SetMoney(std::int32_t value) {
+    SetInt("prop_money", value);
+    const std::int32_t m = GetMoney();
+    struct Milestone {
+        std::int32_t money;
+        const char* id;
+    };
+    static constexpr Milestone kMilestones[] = {
+        {100000, "reach_100k_money"}, {500000, "reach_500k_money"}, {1000000, "reach_1mi_money"}};
+    for (const auto& milestone : kMilestones) {
+        if (m < milestone.money) break;
+        if (!IsUnlocked(milestone.id)) UnlockItem(milestone.id);
+        MissionManager::TryAndUnlockOne(milestone.id);
+    }
+}
+
+void PlayerEconomy::AddMoney(std::int64_t amount) {
+    if (auto* middleware = MoneyMiddleware::GetMoneyMiddleware()) {
+        middleware->Add(amount);
+        return;
+    }
+    // No accumulator in this scene: commit at once rather than lose the gain.
+    AddMoneyPrivate(amount);
+}
+
+void PlayerEconomy::AddMoneyPrivate(std::int64_t amount) {
+    SetMoney(ClampRevenueMaxInt(GetMoney(), amount));
+    IncreaseLong("stats_total_earned", amount);
+}
+
+void PlayerEconomy::SubMoney(std::int32_t amount) {
+    // Saturates rather than wraps: a deep debt must not turn into a fortune.
+    SetMoney(sa::FloatMath::SaturateToInt32(std::int64_t{GetMoney()} - amount));
+    IncreaseLong("stats_total_spend", amount);
+    if (GetLong("stats_total_spend", 0) >= 2000) MissionManager::TryAndUnlockOne("spend_2000_money");
+}
+
+void PlayerEconomy::Transaction(std::int32_t price, const Callback& onSuccess, const Callback& onFailed) {
+    if (GetMoney() < price && !IsUnlocked("NegativeFunds")) {
+        if (onFailed) onFailed();
+        WarnNotEnough();
+        return;
+    }
+    SubMoney(price);
+    if (onSuccess) onSuccess();
+    if (EconomyHooks::playBuySound) EconomyHooks::playBuySound();
+}
+
+void PlayerEconomy::CheckAndDecreaseInterest() {
+    const std::int32_t money = GetMoney();
+    if (money >= 0) return;
+    SetMoney(sa::FloatMath::SaturateToInt32(std::int64_t{money} - GetInt("prop_interest_daily", 7)));
+}
+
+bool PlayerEconomy::UnlockItem(std::string_view id, std::int32_t price) {
+    if (GetMoney() < price && !IsUnlocked("NegativeFunds")) return false;
+    UnlockItem(id);
+    SubMoney(price);
+    return true;
+}
+
+std::int32_t PlayerEconomy::ClampRevenueMaxInt(std::int32_t current, std::int64_t amount) {
+    const std::int64_t sum = sa::FloatMath::SaturatingAdd64(current, amount);
+    // The cap is decided on the sum as a 32-bit float, so every sum from 2147483584 up rounds past the
+    // limit and is held just under the integer maximum.
+    const float asFloat = static_cast<float>(sum);
+    if (sum > 0 && asFloat > 2147483520.f) return kMoneyCap;
+    // A debt is held at the integer minimum rather than counted as the cap.
+    return sa::FloatMath::SaturateToInt32(sum);
+}
+
+void PlayerEconomy::AddIntClamped(std::string_view key, std::int64_t amount, std::int32_t defaultGetValue) {
+    SetInt(key, ClampedSum(GetInt(key, defaultGetValue), amount));
+}
+
+// ---- Crypto-coins ----
+
+std::int32_t PlayerEconomy::GetBitcoin() {
+    return GetInt("prop_cryptocurrency", 0);
+}
+
+void PlayerEconomy::DecreaseBitcoin(std::int32_t amount) {
+    SetInt("prop_cryptocurrency", sa::FloatMath::SaturateToInt32(std::int64_t{GetBitcoin()} - amount));
+}
+
+void PlayerEconomy::AddBitcoin(sa::Vec3 pos, std::int32_t amount, bool particles, bool automatic) {
+    AddIntClamped("prop_cryptocurrency", amount, 0);
+    IncreaseLong("stats_total_cryptocurrency", amount);
+    if (GetLong("stats_total_cryptocurrency", 0) > 9) MissionManager::TryAndUnlockOne("get_10_crypto");
+    if (particles && IsParticlesEnabled() && EconomyHooks::cryptoEffect)
+        EconomyHooks::cryptoEffect(pos, EffectCount(amount, automatic, 10));
+}
+
+// ---- Experience and level ----
+
+std::int32_t PlayerEconomy::GetXP() {
+    return GetInt("prop_xp", 0);
+}
+
+std::int32_t PlayerEconomy::GetLevel() {
+    return GetInt("prop_level", 1);
+}
+
+std::int32_t PlayerEconomy::GetTargetXP(std::int32_t level) {
+    const float cube = sa::FloatMath::Pow(static_cast<float>(level), 3.f);
+    return std::max(sa::FloatMath::TruncToIntClamped(cube), 2);
+}
+
+void PlayerEconomy::AddtXP(std::int32_t amount, sa::Vec3 pos, bool automaticParticle, bool useParticle) {
+    if (IsParticlesEnabled() && useParticle && EconomyHooks::xpEffect)
+        EconomyHooks::xpEffect(pos, EffectCount(amount, automaticParticle, 10));
+    if (IsUnlocked("GreaterXP")) amount = sa::FloatMath::SaturatingAdd(amount, amount);
+    IncreaseInt("stats_total_xp", amount);
+    if (auto* middleware = XPMiddleware::GetXPMiddleware())
+        middleware->Add(amount);
+    else
+        IncreaseXP(amount, pos);  // no accumulator in this scene: commit at once
+    if (EconomyHooks::refreshXPLabel) EconomyHooks::refreshXPLabel(GetFormattedXPandTargetXP());
+}
+
+void PlayerEconomy::IncreaseXP(std::int64_t amount, sa::Vec3 pos) {
+    SetXP(sa::FloatMath::SaturateToInt32(sa::FloatMath::SaturatingAdd64(GetXP(), amount)), pos);
+}
+
+void PlayerEconomy::SetXP(std::int32_t value, sa::Vec3 pos) {
+    if (value < GetTargetXP(GetLevel())) {
+        SetInt("prop_xp", value);
+        return;
+    }
+    AddLevel();
+    const std::int32_t next = GetTargetXP(GetLevel());
+    SetInt("prop_xp", 0);
+    // What is kept is measured against the new level's target and awarded again through the
+    // accumulator, where it may level up once more.
+    if (value > next) AddtXP(value - next, pos, true, true);
+    SaveFormattedXP();
+}
+
+void PlayerEconomy::AddLevel() {
+    SetLevel(sa::FloatMath::SaturatingAdd(GetLevel(), 1));
+    if (EconomyHooks::showLevelUp)
+        EconomyHooks::showLevelUp(GetLevel());
+    else
+        Unhooked("Level up", std::to_string(GetLevel()));
+}
+
+void PlayerEconomy::SetLevel(std::int32_t value) {
+    SetInt("prop_level", value);
+    SaveFormattedXP();
+}
+
+void PlayerEconomy::SaveFormattedXP() {
+    SetString("prop_formatted_xp", GetFormattedXPandTargetXP());
+}
+
+std::string PlayerEconomy::GetFormattedXPandTargetXP() {
+    return std::to_string(GetXP()) + "/" + std::to_string(GetTargetXP(GetLevel()));
+}
+
+std::int32_t PlayerEconomy::GetLevelFromMiddleware() {
+    if (auto* middleware = PlayerStatusProviderMiddleware::GetPlayerStatusProviderMiddleware())
+        return middleware->level;
+    return GetLevel();
+}
+
+// ---- Popularity ----
+
+std::int32_t PlayerEconomy::GetPopularity() {
+    return GetInt("prop_popularity", 10000);
+}
+
+void PlayerEconomy::AddtPopularity(std::int32_t amount, sa::Vec3 pos, bool addPopularityToBalance,
+                                   bool automaticParticle, bool useParticle) {
+    if (IsParticlesEnabled() && useParticle && EconomyHooks::popularityEffect)
+        EconomyHooks::popularityEffect(pos, EffectCount(amount, automaticParticle, 12));
+    if (addPopularityToBalance) AddPopularityToPlayer(amount);
+}
+
+void PlayerEconomy::AddPopularityToPlayer(std::int32_t amount) {
+    SetInt("prop_popularity", ClampedSum(GetPopularity(), amount));
+}
+
+void PlayerEconomy::SubPopularityFromPlayer(std::int32_t amount) {
+    const std::int64_t rest = std::int64_t{GetPopularity()} - amount;
+    SetInt("prop_popularity", sa::FloatMath::SaturateToInt32(std::max<std::int64_t>(rest, 0)));
+}
+
+void PlayerEconomy::TransactionPopularity(std::int32_t popPrice, const Callback& onSuccess,
+                                          const Callback& onFailed) {
+    if (GetPopularity() < popPrice) {
+        if (onFailed) onFailed();
+        Warn("Not enough popularity");
+        return;
+    }
+    SubPopularityFromPlayer(popPrice);
+    if (onSuccess) onSuccess();
+    if (EconomyHooks::playBuySound) EconomyHooks::playBuySound();
+}
+
+// ---- Messages ----
+
+void PlayerEconomy::Warn(std::string_view text) {
+    const std::string label = "\n" + EconomyText::Translate(text);
+    if (EconomyHooks::showWarning)
+        EconomyHooks::showWarning(label);
+    else
+        Unhooked("Warning", label.substr(1));
+}
+
+void PlayerEconomy::WarnNotEnough() {
+    Warn("insufficient agency funds");
+}
+
+void PlayerEconomy::ShowSuccess(std::string_view text) {
+    if (EconomyHooks::showSuccess)
+        EconomyHooks::showSuccess(std::string(text));
+    else
+        Unhooked("Success", std::string(text));
+}
+
+// ---- Rewards ----
+
+void PlayerEconomy::AddtMoney(std::int32_t amount, sa::Vec3 pos, bool addMoneyToBalance,
+                              bool automaticParticle) {
+    if (IsParticlesEnabled() && EconomyHooks::moneyEffect)
+        EconomyHooks::moneyEffect(pos, EffectCount(amount, automaticParticle, 10));
+    if (addMoneyToBalance) AddMoney(amount);
+}
+
+bool PlayerEconomy::IsParticlesEnabled() {
+    return IsUnlocked("prop_setting_enable_particles");
+}
+
+void PlayerEconomy::SpawnMoney(sa::Vec2, float, std::int32_t value, sa::GameObject& parent) {
+    Spawn("MoneyTouchParticle", {-1.6f, 0.f, -10.f}, value, parent);
+}
+
+void PlayerEconomy::SpawnXP(sa::Vec2, float, std::int32_t value, sa::GameObject& parent) {
+    Spawn("XPTouchParticle", {1.6f, 0.f, -10.f}, value, parent);
+}
+
+void PlayerEconomy::SpawnPopularity(sa::Vec2, float, std::int32_t value, sa::GameObject& parent) {
+    Spawn("PopTouchParticle", {0.f, 0.f, -10.f}, value, parent);
+}
+
+void PlayerEconomy::Spawn(const char* assetName, sa::Vec3 local, std::int32_t value, sa::GameObject& parent) {
+    for (std::size_t i = 0; i < parent.childCount(); ++i) {
+        const sa::GameObject* child = parent.child(i);
+        if (child && !child->destroyed() && child->name() == assetName) return;
+    }
+    if (!EconomyHooks::makeBubble) {
+        Unhooked("Bubble", std::string(assetName) + " worth " + std::to_string(value));
+        return;
+    }
+    sa::GameObject* bubble = EconomyHooks::makeBubble(assetName, parent, value);
+    if (!bubble) return;
+    bubble->SetName(assetName);
+    bubble->transform().SetLocalPosition(local);
+}
+
+// ---- Agency name ----
+
+void PlayerEconomy::SaveAgencyName(std::string_view name) {
+    SetString("prop_agency_name", name);
+    cachedAgencyName_ = std::string(name);
+}
+
+std::string PlayerEconomy::GetAgencyName() {
+    if (cachedAgencyName_.empty()) cachedAgencyName_ = GetString("prop_agency_name", "");
+    return cachedAgencyName_;
+}
+
+void PlayerEconomy::SetAgencyName(std::string_view str) {
+    std::string kept;
+    for (const char c : str) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) kept += c;
+    }
+    SaveAgencyName(kept);
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/core/store/Player.h"
+
+#include "engine/core/Input.h"
+#include "game/core/store/ManagerLookup.h"
+#include "game/goals/MissionManager.h"
+
+namespace game {
+
+Player* Player::GetPlayer() {
+    static sa::Handle<Player> remembered;
+    return FindManager(remembered);
+}
+
+void Player::Update(float dt) {
+    SIGNAL_PAUSE_UPGRADES_COUNTER += dt;
+    SIGNAL_PAUSE_UPGRADES = SIGNAL_PAUSE_UPGRADES_COUNTER <= kPauseUpgradesSeconds;
+    if (sa::Input::Get().newTouchThisFrame()) IncreaseInt("prop_total_clicks", 1);
+    CheckClickMissions();
+}
+
+void Player::CheckClickMissions() {
+    struct Milestone {
+        std::int32_t clicks;
+        const char* id;
+    };
+    static constexpr Milestone kMilestones[] = {{200, "make_200_clicks"},
+                                                {400, "make_400_clicks"},
+                                                {800, "make_800_clicks"},
+                                                {4000, "make_4000_clicks"}};
+    const std::int32_t clicks = GetInt("prop_total_clicks", 0);
+    for (const auto& milestone : kMilestones) {
+        if (clicks < milestone.clicks) break;
+        MissionManager::TryAndUnlockOne(milestone.id);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#pragma once
+// A fresh store in its own folder per test, pointed at by Player, with the log recorded.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/core/economy/EconomyHooks.h"
+#include "game/core/store/Player.h"
+
+namespace game::test {
+
+class PlayerTestStore : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() / ("sa-player-" + std::to_string(::getpid()) + "-" +
+                                                         info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(dir_);
+        EconomyHooks::Reset();
+        PlayerStore::onItemUnlocked = {};
+        Player::SIGNAL_PAUSE_UPGRADES = false;
+        Player::SIGNAL_PAUSE_UPGRADES_COUNTER = 0.f;
+        sa::Input::Get().Clear();
+        logId_ = sa::Log::Subscribe(
+            [this](sa::LogKind, const std::string& text, const std::string&) { logs.push_back(text); });
+        Open();
+    }
+
+    void TearDown() override {
+        sa::Log::Unsubscribe(logId_);
+        Close();
+        EconomyHooks::Reset();
+        PlayerStore::onItemUnlocked = {};
+        if (!HasFailure()) std::filesystem::remove_all(dir_);
+    }
+
+    // A new run on the same save: the file is closed and opened again.
+    void Restart() {
+        Close();
+        Open();
+    }
+
+    bool Logged(const std::string& text) const {
+        return std::find(logs.begin(), logs.end(), text) != logs.end();
+    }
+
+    sa::PreferenceStore& store() { return *store_; }
+    std::vector<std::string> logs;
+
+  private:
+    void Open() {
+        sa::StoreOptions o;
+        o.dbPath = dir_ / "prefs.db";
+        o.keyFilePath = dir_ / "prefs.key";
+        o.log = [](sa::StoreLogKind, const std::string&) {};
+        store_ = std::make_unique<sa::PreferenceStore>(std::move(o));
+        Player::SetStore(store_.get());
+    }
+    void Close() {
+        Player::SetStore(nullptr);
+        store_.reset();
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<sa::PreferenceStore> store_;
+    int logId_ = 0;
+};
+
+}  // namespace game::test
