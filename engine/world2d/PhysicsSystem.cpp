@@ -188,11 +188,16 @@ void PhysicsSystem::Dispatch(const ContactEvent& e) {
     GameObject& other = otherOwner->gameObject();
     if (self->destroyed() || other.destroyed()) return;
 
+    // Nor a collider that left the physics world (its key is dropped then).
+    auto* ownCollider = dynamic_cast<Collider2D*>(Lookup(e.self.fixtureUserData));
+    auto* otherCollider = dynamic_cast<Collider2D*>(Lookup(e.other.fixtureUserData));
+    if (!ownCollider || !otherCollider) return;
+
     Collision2D collision;
     collision.gameObject = other.handle();
-    collision.collider = Handle<Collider2D>(dynamic_cast<Collider2D*>(Lookup(e.other.fixtureUserData)));
+    collision.collider = Handle<Collider2D>(otherCollider);
     collision.rigidbody = Handle<Rigidbody2D>(dynamic_cast<Rigidbody2D*>(otherOwner));
-    collision.ownCollider = Handle<Collider2D>(dynamic_cast<Collider2D*>(Lookup(e.self.fixtureUserData)));
+    collision.ownCollider = Handle<Collider2D>(ownCollider);
     const bool trigger = e.self.sensor || e.other.sensor;
     const bool enter = e.phase == ContactPhase::Begin;
 
