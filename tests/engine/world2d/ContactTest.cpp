@@ -106,9 +106,10 @@ TEST_F(ContactTest, HandlersMayRemoveEitherSideMidDispatch) {
         g->onEnter = [&, box, ground](const Collision2D&) {
             if (acted++ == 0) c.act(world, *ground, *box);
         };
+        const Handle<GameObject> refs[] = {box->handle(), ground->handle()};
         Steps(10);
         EXPECT_EQ(acted, 1);
-        for (auto* o : {box, ground}) world.Destroy(o);
+        for (const auto& ref : refs) world.Destroy(ref.get());  // the ones still there
         Steps(1);
         EXPECT_EQ(physics().physics().BodyCount(), 0u);
     }
