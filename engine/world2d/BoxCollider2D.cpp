@@ -8,7 +8,7 @@
 namespace sa {
 
 namespace {
-// Box2D refuses empty shapes; a collider shrunk to nothing stays a speck.
+// Box2D refuses empty shapes; a collider shrunk to nothing stays a tiny box.
 constexpr float kMinHalfExtent = 1e-4f;
 }  // namespace
 
