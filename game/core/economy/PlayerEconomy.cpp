@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/ui/InputField.h"
 #include "engine/util/FloatMath.h"
 #include "game/core/economy/EconomyHooks.h"
 #include "game/core/economy/EconomyText.h"
@@ -320,6 +321,10 @@ void PlayerEconomy::SetAgencyName(std::string_view str) {
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) kept += c;
     }
     SaveAgencyName(kept);
+}
+
+void PlayerEconomy::SetAgencyName(const sa::InputField& field) {
+    SetAgencyName(field.text());
 }
 
 }  // namespace game

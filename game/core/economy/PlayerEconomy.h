@@ -9,6 +9,10 @@
 #include "engine/util/Vec3.h"
 #include "game/core/store/PlayerStore.h"
 
+namespace sa {
+class InputField;
+}
+
 namespace game {
 
 // The balances half of the Player facade (Player inherits these statics): money, crypto-coins,
@@ -80,6 +84,7 @@ class PlayerEconomy : public PlayerStore {
     static void SaveAgencyName(std::string_view name);
     static std::string GetAgencyName();
     static void SetAgencyName(std::string_view str);
+    static void SetAgencyName(const sa::InputField& field);
 
   private:
     static void Spawn(const char* assetName, sa::Vec3 local, std::int32_t value, sa::GameObject& parent);
