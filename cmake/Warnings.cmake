@@ -3,7 +3,9 @@ add_library(sa_flags INTERFACE)
 target_compile_options(sa_flags INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers
   # Float arithmetic must stay exactly 32-bit where the game says so.
-  -ffp-contract=off -fno-fast-math)
+  -ffp-contract=off -fno-fast-math
+  # GCC 12's variable tracking can take gigabytes on lambda-heavy files with -O2 -g.
+  -fno-var-tracking-assignments)
 if(SA_WERROR)
   target_compile_options(sa_flags INTERFACE -Werror)
 endif()
