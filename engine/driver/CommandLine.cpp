@@ -1,0 +1,82 @@
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/driver/RuntimeOptions.h"
+
+namespace sa {
+
+namespace {
+bool ParseSize(std::string_view s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string_view::npos) return false;
+    auto a = std::from_chars(s.data(), s.data() + x, w);
+    auto b = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
+    return a.ec == std::errc() && b.ec == std::errc() && a.ptr == s.data() + x && b.ptr == s.data() + s.size() &&
+           w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+}  // namespace
+
+std::string CommandLineHelp(const std::string& program) {
+    return "Usage: " + program +
+           " [options]\n"
+           "Runs the space agency game in a window, or headless with --headless.\n\n"
+           "Options:\n"
+           "  --help              show this help and exit\n"
+           "  --headless          run with no window and no audio device, at a fixed frame time\n"
+           "  --dt SECONDS        frame time when headless (default 0.016666)\n"
+           "  --seed N            fix the random source\n"
+           "  --save-dir DIR      keep the save (preference store) in DIR instead of the data folder\n"
+           "  --assets DIR        read sprites and sounds from DIR instead of the build's asset folder\n"
+           "  --script FILE       run a playtest script (- for standard input), then exit:\n"
+           "                      0 when every expect held, 1 when one failed, 2 on a bad script line\n"
+           "  --window WxH        window size (default 450x800)\n"
+           "  --screen WxH        headless screen and screenshot size (default 540x960)\n";
+}
+
+std::optional<std::string> ParseCommandLine(int argc, char** argv, RuntimeOptions& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--dt") {
+            if (!value(v)) return "--dt needs a value";
+            char* end = nullptr;
+            const double d = std::strtod(v.c_str(), &end);
+            if (end != v.c_str() + v.size() || !(d > 0.0) || d > 1.0) return "--dt takes seconds in (0, 1]";
+            o.dt = static_cast<float>(d);
+        } else if (a == "--seed") {
+            if (!value(v)) return "--seed needs a value";
+            uint64_t s = 0;
+            const auto r = std::from_chars(v.data(), v.data() + v.size(), s);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size()) return "--seed takes a whole number";
+            o.seed = s;
+        } else if (a == "--save-dir") {
+            if (!value(v)) return "--save-dir needs a folder";
+            o.saveDir = v;
+        } else if (a == "--assets") {
+            if (!value(v)) return "--assets needs a folder";
+            o.assetDir = v;
+        } else if (a == "--script") {
+            if (!value(v)) return "--script needs a file or -";
+            o.script = v;
+        } else if (a == "--window") {
+            if (!value(v) || !ParseSize(v, o.windowWidth, o.windowHeight)) return "--window takes WxH";
+        } else if (a == "--screen") {
+            if (!value(v) || !ParseSize(v, o.screenWidth, o.screenHeight)) return "--screen takes WxH";
+        } else {
+            return "unknown option " + std::string(a) + " (see --help)";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace sa

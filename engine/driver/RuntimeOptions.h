@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace sa {
+
+// How the program was asked to run (the command line).
+struct RuntimeOptions {
+    bool headless = false;
+    float dt = 1.f / 60.f;  // fixed frame time when headless
+    std::optional<uint64_t> seed;
+    std::filesystem::path saveDir;   // empty: the default data folder
+    std::filesystem::path assetDir;  // empty: the build's asset folder
+    std::string script;              // playtest script file, "-" for standard input, empty for none
+    int windowWidth = 450;
+    int windowHeight = 800;
+    int screenWidth = 540;  // headless screen (and screenshot) size
+    int screenHeight = 960;
+    bool help = false;
+};
+
+// Parses argv; returns an error message for a bad command line.
+std::optional<std::string> ParseCommandLine(int argc, char** argv, RuntimeOptions& options);
+std::string CommandLineHelp(const std::string& program);
+
+}  // namespace sa
