@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,11 +23,13 @@ class AsyncForeach : public sa::Component {
 
     // Copies the items into a list of their own first, so the caller's array may change meanwhile.
     template <typename T, typename F>
-    static AsyncForeach* Run(const std::vector<T>& items, F func, std::function<void()> onEnd) {
+    requires(!std::is_same_v<T, std::any>) static AsyncForeach* Run(const std::vector<T>& items, F func,
+                                                                    std::function<void()> onEnd) {
         std::vector<std::any> copy(items.begin(), items.end());
-        return Run(
-            std::move(copy), [f = std::move(func)](std::any& item) { f(std::any_cast<T&>(item)); },
-            std::move(onEnd));
+        std::function<void(std::any&)> each = [f = std::move(func)](std::any& item) {
+            f(std::any_cast<T&>(item));
+        };
+        return Run(std::move(copy), std::move(each), std::move(onEnd));
     }
 
   protected:

@@ -1,0 +1,17 @@
+#include "game/core/stats/BarIntProvider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Bar.h"
+#include "game/core/store/PlayerStore.h"
+
+namespace game {
+
+void BarIntProvider::Update(float) {
+    if (!bar) bar = sa::Handle<sa::Bar>(gameObject().GetComponent<sa::Bar>());
+    sa::Bar* b = bar.get();
+    if (!b || !PlayerStore::HasStore()) return;
+    b->SetMax(static_cast<float>(PlayerStore::GetInt(maxId, 1)));
+    b->SetValue(static_cast<float>(PlayerStore::GetInt(id, 0)));
+}
+
+}  // namespace game
