@@ -57,6 +57,11 @@ void DateProvider::Start() {
     StartRoutine(SaveEverySecond());
 }
 
+void DateProvider::OnEnable() {
+    // Routines end with disabling; a calendar shown again must go on saving.
+    if (started()) StartRoutine(SaveEverySecond());
+}
+
 void DateProvider::SaveCounters() const {
     PlayerStore::SetFloat(kMasterCount, masterCounter);
     PlayerStore::SetFloat(kPlayCounter, static_cast<float>(counter));

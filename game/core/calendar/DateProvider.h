@@ -32,6 +32,7 @@ class DateProvider : public ValueDisplay {
 
   protected:
     void Start() override;
+    void OnEnable() override;
     void Update(float dt) override;
 
   private:

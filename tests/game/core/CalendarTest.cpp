@@ -166,6 +166,17 @@ TEST_F(CalendarTest, PlayTimeKeepsGrowingAfterLongPlay) {
     EXPECT_GT(PlayerStore::GetFloat("prop_pcounter", 0.f), 16777216.f);
 }
 
+TEST_F(CalendarTest, CountersAreSavedEverySecondAlsoAfterTheLabelWasHidden) {
+    StartCalendar();
+    for (int i = 0; i < 5; ++i) Frame(0.25f);  // first save one second after the first frame
+    EXPECT_FLOAT_EQ(PlayerStore::GetFloat("prop_pcounter", -1.f), 1.25f);
+    calendar->gameObject().SetActive(false);
+    calendar->gameObject().SetActive(true);
+    for (int i = 0; i < 8; ++i) Frame(0.25f);
+    EXPECT_FLOAT_EQ(PlayerStore::GetFloat("prop_pcounter", -1.f), 3.25f);
+    EXPECT_EQ(PlayerStore::GetInt("prop_timestamp", -1), 3);
+}
+
 TEST(CalendarMonthDays, GregorianLengths) {
     struct Case {
         int year, month, days;
