@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// How many tables of each kind the agency owns, under "prop_table_count_" + type (default 1).
+// Player forwards its per-type table counters here.
+class TableCounts {
+  public:
+    static std::string Key(std::string_view type);
+    static int GetTableCountForType(std::string_view type);
+    // Each changes the count of its own type, from that type's current count.
+    static void IncreaseTableCountForType(std::string_view type);
+    static void DecreaseTableCountForType(std::string_view type);
+};
+
+}  // namespace game

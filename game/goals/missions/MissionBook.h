@@ -1,0 +1,31 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/util/Json.h"
+#include "game/goals/missions/Mission.h"
+
+namespace game {
+
+// The stored missions: one protected record per mission id, the ids in "prop_requiresstar" in the
+// order first stored. Player forwards its mission members here.
+class MissionBook {
+  public:
+    static constexpr const char* kIdList = "prop_requiresstar";
+    static constexpr const char* kAmount = "prop_mission_amount";
+    static constexpr const char* kCompletedStat = "stats_total_missions_completed";
+
+    // Writes the catalogue at every start: new missions are appended, changed ones rewritten in
+    // place, unchanged ones left alone.
+    static void SetMissions();
+    static void SetMissions(const std::vector<Mission>& catalogue);
+    static void SaveMission(const Mission& mission);
+    // The record of every listed id, in list order; a missing record reads as an empty object.
+    static std::vector<sa::Json::Value> GetMissions();
+    static void CompleteMission(const Mission& mission);
+    static Mission GetRequireStarInfo(std::string_view id);
+
+    static bool IsCompleted(const Mission& mission);
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+// A fresh store per test, the economy's hooks recording what would be shown.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/util/Random.h"
+#include "game/core/economy/EconomyHooks.h"
+#include "game/core/store/Player.h"
+
+namespace game::test {
+
+class DiscoveryFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("sa-disc-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(dir_);
+        sa::StoreOptions o;
+        o.dbPath = dir_ / "prefs.db";
+        o.keyFilePath = dir_ / "prefs.key";
+        o.log = [](sa::StoreLogKind, const std::string&) {};
+        store_ = std::make_unique<sa::PreferenceStore>(std::move(o));
+        Player::SetStore(store_.get());
+        EconomyHooks::Reset();
+        EconomyHooks::showSuccess = [this](const std::string& t) { successes.push_back(t); };
+        EconomyHooks::moneyEffect = [this](sa::Vec3, int coins) { coinEffects.push_back(coins); };
+        Player::UnlockItem("prop_setting_enable_particles");
+        logId_ = sa::Log::Subscribe(
+            [this](sa::LogKind, const std::string& t, const std::string&) { logs.push_back(t); });
+        sa::Random::Default().ClearScript();
+    }
+    void TearDown() override {
+        sa::Log::Unsubscribe(logId_);
+        EconomyHooks::Reset();
+        Player::SetStore(nullptr);
+        store_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    static int Money() { return Player::GetMoney(); }
+    static int XPTotal() { return Player::GetInt("stats_total_xp", 0); }
+
+    std::vector<std::string> successes;
+    std::vector<int> coinEffects;
+    std::vector<std::string> logs;
+
+  private:
+    std::filesystem::path dir_;
+    std::unique_ptr<sa::PreferenceStore> store_;
+    int logId_ = 0;
+};
+
+}  // namespace game::test

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/World.h"
+#include "game/core/economy/XPMiddleware.h"
+#include "game/goals/missions/MissionBook.h"
+#include "game/goals/missions/MissionCompletion.h"
+#include "tests/game/discoveries/DiscoveryFixture.h"
+
+using namespace game;
+
+namespace {
+
+class MissionCompletionTest : public game::test::DiscoveryFixture {
+  protected:
+    void SetUp() override {
+        DiscoveryFixture::SetUp();
+        MissionBook::SetMissions();
+        successes.clear();
+        world = std::make_unique<sa::World>();
+        xp = world->CreateObject("XP")->AddComponent<XPMiddleware>();
+    }
+    void TearDown() override {
+        world.reset();
+        DiscoveryFixture::TearDown();
+    }
+    static int Completed() { return Player::GetInt("stats_total_missions_completed", 0); }
+    // Experience waiting in the accumulator: what the rewards gave, before any level-up.
+    int64_t XPGiven() const { return xp->accumulated; }
+
+    std::unique_ptr<sa::World> world;
+    XPMiddleware* xp = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MissionCompletionTest, ReachedItemCompletesItsMissionAndPaysOnce) {
+    std::vector<std::string> told;
+    MissionCompletion::onMissionCompleted = [&](const Mission& m) { told.push_back(m.id); };
+    for (int i = 0; i < 50; ++i) MissionCompletion::TryAndUnlockOne("get_10_crypto");
+    MissionCompletion::onMissionCompleted = nullptr;
+    EXPECT_TRUE(Player::IsUnlocked("get_10_crypto"));
+    EXPECT_TRUE(Player::IsUnlocked("Mission6_unlocked"));
+    EXPECT_TRUE(Player::IsUnlocked("get_10_crypto_wunlocked"));
+    EXPECT_EQ(Money(), 100);
+    EXPECT_EQ(XPGiven(), 50);
+    EXPECT_EQ(Completed(), 1);
+    EXPECT_EQ(successes, std::vector<std::string>{"Mission complete: Get 10 cryptocurrencies"});
+    EXPECT_EQ(told, std::vector<std::string>{"Mission6"});
+
+    // Unlocking the item elsewhere first, or a sweep afterwards, pays nothing more.
+    MissionCompletion::CheckMissions();
+    EXPECT_EQ(Money(), 100);
+    EXPECT_EQ(Completed(), 1);
+}
+
+TEST_F(MissionCompletionTest, MainMissionMessageKeepsItsColourTags) {
+    MissionCompletion::TryAndUnlockOne("completed_all_puzzles");
+    EXPECT_EQ(successes,
+              std::vector<std::string>{"Mission complete: <color=cyan>Complete all puzzles</color>"});
+}
+
+TEST_F(MissionCompletionTest, ItemNoMissionWaitsForOnlyUnlocksItself) {
+    for (const char* id : {"some_flag", "Mission6"}) {  // a mission's own id is not an awaited item
+        MissionCompletion::TryAndUnlockOne(id);
+        EXPECT_TRUE(Player::IsUnlocked(id)) << id;
+    }
+    MissionCompletion::TryAndUnlockOne("");
+    EXPECT_FALSE(Player::HasKey(""));
+    EXPECT_EQ(Completed(), 0);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_TRUE(successes.empty());
+}
+
+TEST_F(MissionCompletionTest, SweepCompletesMissionsWhoseItemWasUnlockedDirectly) {
+    Player::UnlockItem("reach_100k_money");
+    Player::UnlockItem("make_200_clicks");
+    MissionCompletion::CheckMissions();
+    MissionCompletion::CheckMissions();
+    EXPECT_EQ(Completed(), 2);
+    EXPECT_EQ(Money(), 5000 + 100);
+    // The completed mission's item no longer reaches the mission list.
+    MissionCompletion::TryAndUnlockOne("reach_100k_money");
+    EXPECT_EQ(Completed(), 2);
+}
