@@ -8,10 +8,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/util/FloatMath.h"
 #include "game/core/economy/EconomyHooks.h"
-#include "game/core/economy/EconomyText.h"
 #include "game/core/economy/MoneyMiddleware.h"
 #include "game/core/economy/PlayerStatusProviderMiddleware.h"
 #include "game/core/economy/XPMiddleware.h"
+#include "game/core/translation/Translation.h"
 #include "game/goals/MissionManager.h"
 
 namespace game {
@@ -245,7 +245,7 @@ void PlayerEconomy::TransactionPopularity(std::int32_t popPrice, const Callback&
 // ---- Messages ----
 
 void PlayerEconomy::Warn(std::string_view text) {
-    const std::string label = "\n" + EconomyText::Translate(text);
+    const std::string label = "\n" + Translation::Translate(text);
     if (EconomyHooks::showWarning)
         EconomyHooks::showWarning(label);
     else

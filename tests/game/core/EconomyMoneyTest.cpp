@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "PlayerTestStore.h"
+#include "game/core/translation/Translation.h"
 
 namespace game::test {
 namespace {
@@ -149,6 +150,18 @@ TEST_F(EconomyMoney, PopularityPurchase) {
     EXPECT_EQ(o.succeeded, 1);
     EXPECT_EQ(o.sounds, 1);
     EXPECT_EQ(Player::GetPopularity(), 0);
+}
+
+TEST_F(EconomyMoney, WarningsAreShownInThePlayersLanguage) {
+    ASSERT_TRUE(Translation::LoadFromText(
+        R"({"en-US": {"funds": "insufficient agency funds"}, "pt-BR": {"funds": "fundos insuficientes"}})"));
+    Translation::CURRENT_LANG = "pt-BR";
+    Outcome o;
+    Watch(o);
+    Buy(1, o);
+    Translation::CURRENT_LANG = Translation::kEnglish;
+    Translation::LoadFromText("{}");
+    EXPECT_EQ(o.warnings, std::vector<std::string>{"\nfundos insuficientes"});
 }
 
 TEST_F(EconomyMoney, MoneyAndSpendingMissions) {
