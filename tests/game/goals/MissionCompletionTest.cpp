@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "game/core/economy/XPMiddleware.h"
+#include "game/discoveries/ShopManager.h"
 #include "game/goals/missions/MissionBook.h"
 #include "game/goals/missions/MissionCompletion.h"
 #include "tests/game/discoveries/DiscoveryFixture.h"
@@ -83,4 +84,31 @@ TEST_F(MissionCompletionTest, SweepCompletesMissionsWhoseItemWasUnlockedDirectly
     // The completed mission's item no longer reaches the mission list.
     MissionCompletion::TryAndUnlockOne("reach_100k_money");
     EXPECT_EQ(Completed(), 2);
+}
+
+// Each kind of counted discovery can reach its first-sale mission, and repeated sales pay it once.
+TEST_F(MissionCompletionTest, SalesReachTheFirstSaleMissionsThroughTheSignal) {
+    const struct {
+        const char* key;
+        const char* mission;
+        int money;
+    } cases[] = {{"asteroid_class_3", "Mission5", 300},
+                 {"planet_class_3", "Mission4", 300},
+                 {"galaxy_class_3", "Mission5_galaxy", 500}};
+    for (const auto& c : cases) {
+        Player::SetMoney(0);
+        for (int i = 0; i < 3; ++i)
+            ShopManager::SellStarLiteMethod(c.key);  // counts of 0: the sale pays nothing
+        EXPECT_TRUE(Player::IsUnlocked(std::string(c.mission) + "_unlocked")) << c.key;
+        EXPECT_EQ(Money(), c.money) << c.key;
+    }
+    EXPECT_EQ(Completed(), 3);
+}
+
+TEST_F(MissionCompletionTest, StartUpHookStoresTheCatalogue) {
+    Player::SetStringArray("prop_requiresstar", {});
+    Player::RemoveKey("Mission6");
+    Player::SetDataPath();
+    EXPECT_EQ(Player::GetStringArray("prop_requiresstar").size(), 68u);
+    EXPECT_EQ(MissionBook::GetRequireStarInfo("Mission6").waitForItemID, "get_10_crypto");
 }
