@@ -1,10 +1,10 @@
+#include "engine/store/DataFolder.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <system_error>
-
-#include "engine/store/PreferenceStore.h"
 
 namespace sa {
 
