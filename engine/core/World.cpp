@@ -8,13 +8,14 @@
 namespace sa {
 
 namespace {
-World* g_current = nullptr;
+// Live worlds in creation order; worlds may die in any order.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
 }
+}  // namespace
 
-World::World() : scenes_(std::make_unique<SceneManager>(*this)) {
-    previousCurrent_ = g_current;
-    g_current = this;
-}
+World::World() : scenes_(std::make_unique<SceneManager>(*this)) { LiveWorlds().push_back(this); }
 
 World::~World() {
     // Tear down without callbacks into a half-destroyed world.
@@ -23,10 +24,11 @@ World::~World() {
     }
     routines_.clear();
     roots_.clear();
-    if (g_current == this) g_current = previousCurrent_;
+    auto& live = LiveWorlds();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
     auto obj = std::make_shared<GameObject>(*this, std::move(name));

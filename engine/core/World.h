@@ -141,7 +141,6 @@ private:
     bool inFixedStep_ = false;
 
     std::unique_ptr<SceneManager> scenes_;
-    World* previousCurrent_ = nullptr;
 };
 
 template <typename T>
