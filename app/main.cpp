@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         return status;
     }
     scenes::SetUpGame(runtime);
-    runtime.Start(scenes::kFirstScene);
+    runtime.Start(options.scene.empty() ? scenes::kFirstScene : options.scene);
 
     if (options.script.empty()) return runtime.RunWindowed();
     if (options.script == "-") return runtime.RunScript(std::cin, std::cout);

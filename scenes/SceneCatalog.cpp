@@ -2,15 +2,29 @@
 
 #include "engine/core/World.h"
 #include "engine/driver/Runtime.h"
+#include "game/core/store/Player.h"
+#include "game/core/store/PlayerStoreBridge.h"
+#include "game/core/translation/TextAssets.h"
+#include "game/core/translation/Translation.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/loading/LoadingScene.h"
+#include "scenes/main/MainScene.h"
 
 namespace scenes {
 
 void SetUpGame(sa::Runtime& runtime) {
-    sa::World& world = runtime.world();
-    world.scenes().Register(kFirstScene, BuildLoadingScene);
-    world.scenes().Register("SampleScene", BuildDemoScene);
+    game::Player::SetStore(&runtime.store());
+    runtime.SetStoreBridge(std::make_unique<game::PlayerStoreBridge>(runtime.store()));
+    game::TextAssets::SetFolder(runtime.assets().assetDir + "/text");
+
+    sa::SceneManager& scenes = runtime.world().scenes();
+    scenes.Register(kFirstScene, BuildLoadingScene);
+    scenes.Register("SampleScene", BuildMainScene);
+    scenes.Register("Demo", BuildDemoScene);
+
+    // Once per run, after the loading scene exists and before the main scene loads.
+    scenes.AddStartupHook("Player.SetDataPath", [] { game::Player::SetDataPath(); });
+    scenes.AddStartupHook("Translation.Load", [] { game::Translation::Load(); });
 }
 
 }  // namespace scenes

@@ -30,6 +30,7 @@ std::string CommandLineHelp(const std::string& program) {
            "  --assets DIR        read sprites and sounds from DIR instead of the build's asset folder\n"
            "  --script FILE       run a playtest script (- for standard input), then exit:\n"
            "                      0 when every expect held, 1 when one failed, 2 on a bad script line\n"
+           "  --scene NAME        start in the scene NAME instead of the loading scene\n"
            "  --window WxH        window size (default 450x800)\n"
            "  --screen WxH        headless screen and screenshot size (default 540x960)\n";
 }
@@ -68,6 +69,9 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, RuntimeOption
         } else if (a == "--script") {
             if (!value(v)) return "--script needs a file or -";
             o.script = v;
+        } else if (a == "--scene") {
+            if (!value(v)) return "--scene needs a scene name";
+            o.scene = v;
         } else if (a == "--window") {
             if (!value(v) || !ParseSize(v, o.windowWidth, o.windowHeight)) return "--window takes WxH";
         } else if (a == "--screen") {

@@ -144,7 +144,8 @@ int PlaytestRunner::RunLine(const std::string& raw, int n) {
         if (path.empty()) return Bad(n, "expect-text PATH TEXT");
         const auto v = target_.LabelText(path);
         if (!v) return Fail("line " + std::to_string(n) + ": no label at " + path);
-        if (*v != text) {
+        // Script lines are trimmed, so the shown text is compared without its outer white space.
+        if (Trim(*v) != text) {
             return Fail("line " + std::to_string(n) + ": expected text of " + path + " \"" + text + "\", found \"" +
                         *v + "\"");
         }

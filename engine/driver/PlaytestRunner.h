@@ -14,7 +14,8 @@ namespace sa {
 //   print KEY | expect KEY VALUE | expect-text PATH TEXT | expect-active PATH true|false
 //   dump-tree | dump-store | screenshot FILE.png
 //
-// Paths are object names from a scene root joined by '/'. Text arguments run to the end of the line.
+// Paths are object names from a scene root joined by '/'. Text arguments run to the end of the line;
+// expect-text compares the shown text without its leading and trailing white space.
 class PlaytestRunner {
 public:
     PlaytestRunner(PlaytestTarget& target, std::ostream& out) : target_(target), out_(out) {}

@@ -43,6 +43,7 @@ public:
     AudioDevice& audio() { return *audio_; }
     ClipLibrary& clips() { return *clips_; }
     const RuntimeOptions& options() const { return options_; }
+    const RuntimeAssets& assets() const { return assets_; }
 
     // The game plugs in its store facade for scripted writes (default: the engine's routing).
     void SetStoreBridge(std::unique_ptr<StoreBridge> bridge) { bridge_ = std::move(bridge); }

@@ -14,6 +14,7 @@ struct RuntimeOptions {
     std::filesystem::path saveDir;   // empty: the default data folder
     std::filesystem::path assetDir;  // empty: the build's asset folder
     std::string script;              // playtest script file, "-" for standard input, empty for none
+    std::string scene;               // start in this scene instead of the first one (tools, demos)
     int windowWidth = 450;
     int windowHeight = 800;
     int screenWidth = 540;  // headless screen (and screenshot) size

@@ -33,10 +33,10 @@ TEST(DemoSceneTest, TapChangesLabelAndScreenshotIsARealPicture) {
     int status = 0;
     ASSERT_TRUE(runtime.Open(error, status)) << error;
     scenes::SetUpGame(runtime);
-    runtime.Start(scenes::kFirstScene);
+    runtime.Start("Demo");
 
     const auto shot = (dir / "shot.png").string();
-    std::istringstream script("wait 3.5\n"
+    std::istringstream script("wait 0.5\n"
                               "expect-text Canvas/Panel/Counter Taps: 0\n"
                               "tap Canvas/Panel/TapButton\n"
                               "expect-text Canvas/Panel/Counter Taps: 1\n"

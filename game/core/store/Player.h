@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "game/core/economy/PlayerEconomy.h"
+#include "game/core/stats/NumberFormats.h"
 
 namespace game {
 
@@ -10,6 +11,10 @@ namespace game {
 class Player : public sa::Component, public PlayerEconomy {
   public:
     static Player* GetPlayer();
+
+    // The "k"/"M" and grouped number formats.
+    static std::string FormatNumber(std::int64_t n) { return NumberFormats::FormatNumber(n); }
+    static std::string FormatStringNumbers(std::string_view text) { return NumberFormats::FormatStringNumbers(text); }
 
     // Set while the pause runs (its counter at most half a second); a collected bubble restarts it by
     // setting the counter to 0.

@@ -1,0 +1,105 @@
+#include "engine/ui/Animator.h"
+#include "engine/ui/VerticalLayout.h"
+#include "game/core/startup/BlackScreenTransition.h"
+#include "game/core/startup/DisableBeginScreen.h"
+#include "game/core/translation/LangButton.h"
+#include "game/core/translation/TextTranslater.h"
+#include "scenes/build/UiBuilder.h"
+#include "scenes/main/MainScene.h"
+
+namespace scenes {
+
+namespace {
+
+struct Language {
+    const char* code;
+    const char* name;  // in its own language, so every player finds theirs
+    const char* flag;
+};
+constexpr Language kLanguages[] = {
+    {"en-US", "English", "flag_en"},
+    {"pt-BR", "Português", "flag_pt"},
+    {"es-ES", "Español", "flag_es"},
+};
+
+}  // namespace
+
+void BuildBeginScreen(sa::World& world) {
+    sa::GameObject* canvas = MakeCanvas(world, "BeginCanvas", 100);
+    sa::GameObject* screen = MakeFill(canvas, "SwitchTheme");
+    AddImage(screen, sa::Color::White(), "bg_space")->SetRaycastTarget(true);  // covers the game until Play
+    auto* begin = screen->AddComponent<game::DisableBeginScreen>();
+    begin->beginScreen = sa::Handle<sa::GameObject>(screen);
+
+    AddLabel(MakeRect(screen, "GameTitle", anchor::kTop, {0.f, -260.f}, {1000.f, 160.f}), "Space Agency",
+             type::kHeading * 1.6f, palette::kPrimary, true);
+
+    // The content slides out and in again between the language and the theme choice.
+    sa::GameObject* content = MakeRect(screen, "Content", anchor::kCenter, {0.f, -80.f}, {1000.f, 1100.f});
+    auto* animator = content->AddComponent<sa::Animator>();
+    sa::GameObject* title = MakeRect(content, "Title", anchor::kTop, {0.f, 0.f}, {1000.f, 120.f});
+    title->SetTag("TitleSwitchTheme");
+    AddLabel(title, "Language · Idioma", type::kHeading, palette::kText, true);
+
+    sa::GameObject* languages = MakeRect(content, "Languages", anchor::kTop, {0.f, -160.f}, {640.f, 560.f});
+    auto* layout = languages->AddComponent<sa::VerticalLayout>();
+    layout->spacing = 40.f;
+
+    sa::GameObject* themes = MakeRect(content, "ThemeChoiceGroup", anchor::kTop, {0.f, -160.f}, {800.f, 760.f});
+    themes->SetTag("ThemeChoiceGroup");
+    sa::GameObject* planet = MakeRect(themes, "Planet", anchor::kTop, {0.f, 0.f}, {420.f, 420.f});
+    AddPanel(planet);
+    AddImage(MakeRect(planet, "Icon", anchor::kTop, {0.f, -40.f}, {256.f, 256.f}), sa::Color::White(),
+             "theme_planet");
+    AddLabel(MakeRect(planet, "Name", anchor::kBottom, {0.f, 30.f}, {380.f, 80.f}), "Planet", type::kButton,
+             palette::kText, true)
+        ->gameObject()
+        .AddComponent<game::TextTranslater>();
+    planet->SetActive(false);
+    sa::Button* play = MakeButton(themes, "Play", "Play", anchor::kBottom, {0.f, 60.f}, {480.f, 150.f});
+    play->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
+    play->gameObject().SetActive(false);
+    sa::Handle<game::DisableBeginScreen> beginRef(begin);
+    play->onClick.AddListener([beginRef] {
+        if (auto* b = beginRef.get()) b->Play();
+    });
+
+    sa::Button* skip = MakeButton(screen, "Skip", "Skip", anchor::kBottomRight, {-48.f, 80.f}, {300.f, 132.f}, false);
+    skip->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
+    skip->gameObject().SetActive(false);
+
+    sa::Handle<sa::Animator> animatorRef(animator);
+    game::LangButton* first = nullptr;
+    for (const Language& lang : kLanguages) {
+        sa::Button* b = MakeButton(languages, lang.code, lang.name, anchor::kTop, {0.f, 0.f}, {640.f, 150.f}, false);
+        sa::GameObject* text = b->gameObject().Find("Text");
+        text->GetComponent<sa::RectTransform>()->SetSizeDelta({-220.f, -24.f});
+        text->GetComponent<sa::RectTransform>()->SetAnchoredPosition({60.f, 0.f});
+        AddImage(MakeRect(&b->gameObject(), "Flag", anchor::kLeft, {40.f, 0.f}, {120.f, 80.f}), sa::Color::White(),
+                 lang.flag);
+        auto* lb = b->gameObject().AddComponent<game::LangButton>();
+        lb->lenguage = lang.code;
+        lb->skipButton = sa::Handle<sa::GameObject>(&skip->gameObject());
+        lb->playPressButton = sa::Handle<sa::Button>(play);
+        lb->screenAnimator.AddListener([animatorRef](const std::string& trigger) {
+            if (auto* a = animatorRef.get()) a->SetTrigger(trigger);
+        });
+        if (!first) first = lb;
+    }
+    sa::Handle<game::LangButton> firstRef(first);
+    skip->onClick.AddListener([firstRef] {
+        if (auto* lb = firstRef.get()) lb->Skip();
+    });
+}
+
+void BuildBlackScreen(sa::World& world) {
+    sa::GameObject* canvas = MakeCanvas(world, "BlackCanvas", 1000);
+    sa::GameObject* black = MakeFill(canvas, "BlackScreen");
+    auto* image = AddImage(black, sa::Color::Black());
+    image->SetRaycastTarget(false);
+    auto* fade = black->AddComponent<game::BlackScreenTransition>();
+    fade->screen = sa::Handle<sa::Image>(image);
+    fade->speed = 1.f;
+}
+
+}  // namespace scenes

@@ -1,0 +1,74 @@
+#include "engine/ui/Bar.h"
+#include "engine/ui/SafeArea.h"
+#include "game/core/calendar/DateProvider.h"
+#include "game/core/stats/ExperienceBar.h"
+#include "game/core/stats/IntProvider.h"
+#include "game/core/stats/MoneyText.h"
+#include "game/core/stats/StringProvider.h"
+#include "scenes/build/UiBuilder.h"
+#include "scenes/main/MainScene.h"
+
+namespace scenes {
+
+namespace {
+
+// An icon with its value beside it, left-aligned, in the top bar.
+sa::GameObject* MakeBalance(sa::GameObject* bar, const std::string& name, const std::string& icon, sa::Vec2 at,
+                            float width, const sa::Color& color) {
+    sa::GameObject* group = MakeRect(bar, name, anchor::kTopLeft, at, {width, 88.f});
+    AddImage(MakeRect(group, "Icon", anchor::kLeft, {0.f, 0.f}, {84.f, 84.f}), sa::Color::White(), icon);
+    AddLabel(MakeRect(group, "Value", anchor::kLeft, {100.f, 0.f}, {width - 100.f, 80.f}), "0", type::kHud, color,
+             true, sa::UiAlign::MiddleLeft);
+    return group;
+}
+
+}  // namespace
+
+void BuildHud(sa::World& world) {
+    sa::GameObject* canvas = MakeCanvas(world, "HUD", 10);
+    sa::GameObject* safe = MakeFill(canvas, "SafeArea");
+    safe->AddComponent<sa::SafeArea>();
+
+    sa::GameObject* bar = MakeRect(safe, "TopBar", anchor::kTop, {0.f, -32.f}, {1016.f, 300.f});
+    AddPanel(bar);
+
+    sa::GameObject* money = MakeBalance(bar, "Money", "icon_money", {36.f, -28.f}, 520.f, palette::kMoney);
+    money->Find("Value")->AddComponent<game::MoneyText>();
+
+    sa::GameObject* crypto = MakeBalance(bar, "Crypto", "icon_crypto", {600.f, -28.f}, 380.f, palette::kCrypto);
+    auto* cryptoValue = crypto->Find("Value")->AddComponent<game::IntProvider>();
+    cryptoValue->id = "prop_cryptocurrency";
+    cryptoValue->comma = true;
+
+    // Level: the star with the level number on it, the experience bar and its "xp/target" line.
+    sa::GameObject* level = MakeRect(bar, "Level", anchor::kTopLeft, {36.f, -124.f}, {560.f, 88.f});
+    sa::GameObject* star = MakeRect(level, "XPIcon", anchor::kLeft, {0.f, 0.f}, {88.f, 88.f});
+    AddImage(star, sa::Color::White(), "icon_xp");
+    auto* levelValue =
+        AddLabel(MakeFill(star, "Level"), "1", type::kSmall, palette::kSpaceDeep, true)->gameObject().AddComponent<
+            game::IntProvider>();
+    levelValue->id = "prop_level";
+    levelValue->defaultValue = 1;
+    sa::GameObject* xpBar = MakeRect(level, "XPBar", anchor::kLeft, {104.f, 0.f}, {440.f, 44.f});
+    auto* barGraphic = xpBar->AddComponent<sa::Bar>();
+    barGraphic->SetFillColor(palette::kXp);
+    barGraphic->SetColor(palette::kSpaceDeep);
+    xpBar->AddComponent<game::ExperienceBar>();
+    auto* xpText = AddLabel(MakeFill(xpBar, "XPText"), "0/2", type::kSmall, palette::kText, true)
+                       ->gameObject()
+                       .AddComponent<game::StringProvider>();
+    xpText->id = "prop_formatted_xp";
+    xpText->defaultValue = "0/2";
+
+    sa::GameObject* pop = MakeBalance(bar, "Popularity", "icon_popularity", {600.f, -124.f}, 380.f,
+                                      palette::kPopularity);
+    auto* popValue = pop->Find("Value")->AddComponent<game::IntProvider>();
+    popValue->id = "prop_popularity";
+    popValue->comma = true;
+
+    sa::GameObject* date = MakeRect(bar, "Date", anchor::kBottom, {0.f, 18.f}, {600.f, 56.f});
+    AddLabel(date, "3/1/1965", type::kBody, palette::kTextSecondary, true);
+    date->AddComponent<game::DateProvider>();
+}
+
+}  // namespace scenes

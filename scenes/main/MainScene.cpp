@@ -1,0 +1,49 @@
+#include "scenes/main/MainScene.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/world2d/WorldTap.h"
+#include "game/core/calendar/DateEventHandler.h"
+#include "game/core/economy/MoneyMiddleware.h"
+#include "game/core/economy/PlayerStatusProviderMiddleware.h"
+#include "game/core/economy/XPMiddleware.h"
+#include "game/core/stats/DataMiddleware.h"
+#include "game/core/store/Player.h"
+#include "game/goals/MissionManager.h"
+#include "game/presentation/tags/MultiTagManualCacher.h"
+
+namespace scenes {
+
+void BuildManagers(sa::World& world) {
+    sa::GameObject* cam = world.CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetLocalPosition({0.f, 0.f, -10.f});
+    // The camera sees the whole 1080x1920 backdrop (100 pixels a unit).
+    cam->AddComponent<sa::Camera>()->orthographicSize = 9.6f;
+    sa::GameObject* space = world.CreateObject("Space");
+    auto* backdrop = space->AddComponent<sa::SpriteRenderer>();
+    backdrop->SetSprite("bg_space");
+    backdrop->sortingLayerName = "Background";
+
+    sa::GameObject* m = world.CreateObject("Managers");
+    m->AddComponent<game::Player>();
+    m->AddComponent<game::MoneyMiddleware>();
+    m->AddComponent<game::XPMiddleware>();
+    m->AddComponent<game::PlayerStatusProviderMiddleware>();
+    m->AddComponent<game::DataMiddleware>();
+    m->AddComponent<game::DateEventHandler>();
+    m->AddComponent<game::MissionManager>();
+    m->AddComponent<game::MultiTagManualCacher>();
+    m->AddComponent<sa::WorldTap>();
+}
+
+void BuildMainScene(sa::World& world) {
+    BuildManagers(world);
+    BuildHud(world);
+    BuildPopups(world);
+    BuildBeginScreen(world);
+    BuildBlackScreen(world);
+}
+
+}  // namespace scenes

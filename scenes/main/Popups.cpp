@@ -1,0 +1,102 @@
+#include "engine/ui/Animator.h"
+#include "game/core/economy/EconomyHooks.h"
+#include "game/core/startup/ExceptionHandle.h"
+#include "game/core/startup/Interval.h"
+#include "game/core/translation/TextTranslater.h"
+#include "game/presentation/tags/MultiTag.h"
+#include "scenes/build/UiBuilder.h"
+#include "scenes/main/MainScene.h"
+
+namespace scenes {
+
+namespace {
+
+// A centred panel that pops in with "Open" and out with "Close", hidden at start, with a Close button.
+sa::GameObject* MakePopup(sa::GameObject* canvas, const std::string& name, sa::Vec2 size) {
+    sa::GameObject* p = MakeRect(canvas, name, anchor::kCenter, {0.f, 0.f}, size);
+    AddPanel(p);
+    p->AddComponent<sa::Animator>();
+    sa::Button* close = MakeButton(p, "Close", "Close", anchor::kBottom, {0.f, 48.f}, {360.f, 132.f}, false);
+    close->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
+    sa::Handle<sa::GameObject> self(p);
+    close->onClick.AddListener([self] {
+        if (sa::GameObject* o = self.get()) o->GetComponent<sa::Animator>()->SetTrigger("Close");
+    });
+    p->SetActive(false);
+    return p;
+}
+
+void Open(sa::GameObject* o) {
+    o->SetActive(true);
+    o->SetAsLastSibling();
+    o->GetComponent<sa::Animator>()->SetTrigger("Open");
+}
+
+}  // namespace
+
+void BuildPopups(sa::World& world) {
+    sa::GameObject* canvas = MakeCanvas(world, "Popups", 200);
+
+    // The warning pop-up: its first child holds the text.
+    sa::GameObject* warn = MakePopup(canvas, "NotEnoughWarn", {900.f, 520.f});
+    warn->AddComponent<game::MultiTag>()->tags = {"NotEnoughWarn"};
+    sa::GameObject* warnText = MakeRect(warn, "Text", anchor::kTop, {0.f, -60.f}, {800.f, 260.f});
+    warnText->SetSiblingIndex(0);
+    AddLabel(warnText, "", type::kBody, palette::kWarning, true);
+
+    // The success line in the middle of the screen, shown for two seconds.
+    sa::GameObject* success = MakeRect(canvas, "CenterScreenWarn", anchor::kCenter, {0.f, 300.f}, {1000.f, 120.f});
+    AddLabel(success, "", type::kHeading, palette::kXp, true);
+    success->SetActive(false);
+
+    // The level-up panel with its "XPIcon/Level" label.
+    sa::GameObject* levelUp = MakePopup(canvas, "LevelUp", {800.f, 700.f});
+    AddLabel(MakeRect(levelUp, "Title", anchor::kTop, {0.f, -50.f}, {700.f, 100.f}), "Level up!", type::kHeading,
+             palette::kXp, true)
+        ->gameObject()
+        .AddComponent<game::TextTranslater>();
+    sa::GameObject* star = MakeRect(levelUp, "XPIcon", anchor::kCenter, {0.f, 40.f}, {260.f, 260.f});
+    AddImage(star, sa::Color::White(), "icon_xp");
+    AddLabel(MakeFill(star, "Level"), "2", type::kHeading * 1.4f, palette::kSpaceDeep, true);
+
+    // The error pop-up; its listener sits on the canvas, which stays active while the pop-up hides.
+    sa::GameObject* error = MakePopup(canvas, "ErrorPopUp", {1000.f, 1200.f});
+    sa::GameObject* errorTitle = MakeRect(error, "Title", anchor::kTop, {0.f, -40.f}, {900.f, 100.f});
+    errorTitle->SetSiblingIndex(0);
+    AddLabel(errorTitle, "Error", type::kHeading, palette::kWarning, true);
+    sa::Label* errorMessage =
+        AddLabel(MakeRect(error, "Message", anchor::kTop, {0.f, -160.f}, {900.f, 820.f}), "", type::kSmall,
+                 palette::kText, false, sa::UiAlign::UpperLeft);
+    auto* handler = canvas->AddComponent<game::ExceptionHandle>();
+    handler->PopUp = sa::Handle<sa::GameObject>(error);
+    handler->message = sa::Handle<sa::Label>(errorMessage);
+
+    // What the economy shows goes to these objects.
+    sa::Handle<sa::GameObject> warnRef(warn), successRef(success), levelUpRef(levelUp);
+    game::EconomyHooks::showWarning = [warnRef](const std::string& text) {
+        sa::GameObject* w = warnRef.get();
+        if (!w) return;
+        w->child(0)->GetComponent<sa::Label>()->SetText(text);
+        Open(w);
+    };
+    game::EconomyHooks::showSuccess = [successRef](const std::string& text) {
+        sa::GameObject* s = successRef.get();
+        if (!s) return;
+        s->GetComponent<sa::Label>()->SetText(text);
+        s->SetActive(true);
+        game::Interval::Start(
+            [successRef](game::Interval& timer) {
+                timer.StopTickAndDestroy();
+                if (sa::GameObject* o = successRef.get()) o->SetActive(false);
+            },
+            2.f, s);
+    };
+    game::EconomyHooks::showLevelUp = [levelUpRef](int level) {
+        sa::GameObject* l = levelUpRef.get();
+        if (!l) return;
+        l->Find("XPIcon/Level")->GetComponent<sa::Label>()->SetText(std::to_string(level));
+        Open(l);
+    };
+}
+
+}  // namespace scenes
