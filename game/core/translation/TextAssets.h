@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -15,6 +16,9 @@ class TextAssets {
 
     // The whole text, or nullopt (with a log line) when the asset cannot be read.
     static std::optional<std::string> Read(std::string_view name);
+    // Names of the assets "<name>" and "<name>-<part>", the whole one first, parts in name order: a
+    // table kept in several files (each area of the game adds its own part).
+    static std::vector<std::string> Parts(std::string_view name);
 
   private:
     static inline std::filesystem::path folder_ = "assets/text";

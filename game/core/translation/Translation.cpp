@@ -16,8 +16,22 @@ std::string Unescape(std::string_view stored) {
 }  // namespace
 
 void Translation::Load() {
-    const auto text = TextAssets::Read(JSON_RESOURCE);
-    LoadFromText(text ? *text : std::string_view{});
+    // The table may come in parts ("languages", "languages-missions", ...): merge them per language,
+    // in file order, so a later part adds sentences to every column.
+    sa::Json::Value merged = sa::Json::Value::object();
+    for (const std::string& part : TextAssets::Parts(JSON_RESOURCE)) {
+        const auto text = TextAssets::Read(part);
+        const auto table = text ? sa::Json::Parse(*text) : std::nullopt;
+        if (!table || !table->is_object()) {
+            if (text) sa::Log::Error("<color=red>Fail</color> the language table part \"" + part + "\" is not valid");
+            continue;
+        }
+        for (const auto& [code, members] : table->items()) {
+            if (!members.is_object()) continue;
+            for (const auto& [id, sentence] : members.items()) merged[code][id] = sentence;
+        }
+    }
+    LoadFromText(merged.empty() ? std::string_view{} : std::string_view(sa::Json::Write(merged)));
 }
 
 bool Translation::LoadFromText(std::string_view json) {
