@@ -1,5 +1,7 @@
 #include "scenes/main/MainScene.h"
 
+#include "scenes/main/MainSceneParts.h"
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -39,11 +41,15 @@ void BuildManagers(sa::World& world) {
 }
 
 void BuildMainScene(sa::World& world) {
-    BuildManagers(world);
-    BuildHud(world);
-    BuildPopups(world);
-    BuildBeginScreen(world);
-    BuildBlackScreen(world);
+    for (const MainScenePart& part : MainSceneParts::All()) part.build(world);
 }
+
+namespace {
+const bool kRegistered = MainSceneParts::Add({"Managers", order::kManagers, BuildManagers}) &&
+                         MainSceneParts::Add({"Hud", order::kHud, BuildHud}) &&
+                         MainSceneParts::Add({"Popups", order::kPopups, BuildPopups}) &&
+                         MainSceneParts::Add({"BeginScreen", order::kBeginScreen, BuildBeginScreen}) &&
+                         MainSceneParts::Add({"BlackScreen", order::kBlackScreen, BuildBlackScreen});
+}  // namespace
 
 }  // namespace scenes
