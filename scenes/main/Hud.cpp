@@ -1,4 +1,5 @@
 #include "engine/ui/Bar.h"
+#include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/SafeArea.h"
 #include "game/core/calendar/DateProvider.h"
 #include "game/core/stats/ExperienceBar.h"
@@ -69,6 +70,14 @@ void BuildHud(sa::World& world) {
     sa::GameObject* date = MakeRect(bar, "Date", anchor::kBottom, {0.f, 18.f}, {600.f, 56.f});
     AddLabel(date, "3/1/1965", type::kBody, palette::kTextSecondary, true);
     date->AddComponent<game::DateProvider>();
+
+    // The main actions sit at the bottom, within thumb reach; each screen's part adds its button here.
+    sa::GameObject* actions = MakeRect(safe, "BottomBar", anchor::kBottom, {0.f, 32.f}, {1016.f, 170.f});
+    AddPanel(actions);
+    auto* row = actions->AddComponent<sa::HorizontalLayout>();
+    row->spacing = 24.f;
+    row->padding = {20.f, 20.f, 19.f, 19.f};
+    row->childAlignment = sa::UiAlign::MiddleCenter;
 }
 
 }  // namespace scenes
