@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/audio/Wav.h"
 #include "tools/soundgen/Biquad.h"
 
 namespace soundgen {
@@ -160,35 +161,11 @@ std::vector<int16_t> ToPcm16(const Buffer& buf) {
 }
 
 bool WriteWav16(const std::string& path, const std::vector<int16_t>& samples, int rate) {
-    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-    std::vector<unsigned char> bytes(44 + static_cast<std::size_t>(dataBytes));
-    unsigned char* p = bytes.data();
-    auto tag = [&p](const char* t) {
-        std::memcpy(p, t, 4);
-        p += 4;
-    };
-    auto put16 = [&p](uint32_t v) {
-        *p++ = static_cast<unsigned char>(v & 0xFF);
-        *p++ = static_cast<unsigned char>((v >> 8) & 0xFF);
-    };
-    auto put32 = [&](uint32_t v) {
-        put16(v & 0xFFFF);
-        put16(v >> 16);
-    };
-    tag("RIFF");
-    put32(36 + dataBytes);
-    tag("WAVE");
-    tag("fmt ");
-    put32(16);
-    put16(1);  // PCM
-    put16(1);  // mono
-    put32(static_cast<uint32_t>(rate));
-    put32(static_cast<uint32_t>(rate) * 2u);
-    put16(2);
-    put16(16);
-    tag("data");
-    put32(dataBytes);
-    for (int16_t s : samples) put16(static_cast<uint16_t>(s));
+    sa::WavData wav;
+    wav.sampleRate = rate;
+    wav.channels = 1;
+    wav.samples = samples;
+    const std::vector<uint8_t> bytes = sa::EncodeWav16(wav);
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
