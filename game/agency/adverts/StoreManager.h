@@ -14,7 +14,8 @@ class AdvertService;
 namespace game {
 
 // The rewarded adverts: three buttons pay money, popularity or experience for a video watched to its
-// end; other screens pass their own reward as a callback. Kept alive across scene loads.
+// end; other screens pass their own reward as a callback. Kept alive across scene loads (a second one
+// made by a reloaded scene removes itself).
 //
 // A reward is paid only when the service reports the rewarded placement completed (not skipped), and
 // it is the reward of the last Watch call made before that report.
@@ -28,14 +29,15 @@ class StoreManager : public sa::Component, public sa::AdvertListener {
     static constexpr int kPopularityReward = 5000;
     static constexpr int kExperienceReward = 200;
 
+    // Null when the scene has none.
     static StoreManager* GetStoreManager();
 
     // The advert buttons.
     void WatchAds1000();
     void WatchAds5000Popularity();
     void WatchAds200XP();
-    // Runs `callback` (once) if the video is watched to its end. The callback may outlive the caller's
-    // objects: capture handles, not raw pointers. Does nothing visible when no video is ready; check
+    // Runs `callback` when the video is watched to its end. It may run after the caller's objects are
+    // gone: capture handles, not raw pointers. Nothing is shown when no video is ready; check
     // CanShowRewarded() first to tell the player.
     void WatchAdsWithCustomCallback(Callback callback);
 
@@ -46,9 +48,9 @@ class StoreManager : public sa::Component, public sa::AdvertListener {
     bool CanShowRewarded() const { return canShowRewarded; }
     int CurrentCode() const { return code; }
 
-    // Set before the component starts (the scene does); the ids come from the config file.
+    // Set before the component starts (the scene does, from the config file).
     AdvertSettings settings;
-    // Null: the process-wide service (AdvertServices::Get()).
+    // Null: the process's service (sa::AdvertServices).
     sa::AdvertService* service = nullptr;
 
     // AdvertListener.
@@ -62,13 +64,14 @@ class StoreManager : public sa::Component, public sa::AdvertListener {
     void OnDestroy() override;
 
   private:
-    sa::AdvertService* Service() const;
-    void SetCode(int next);
+    sa::AdvertService& Service() const;
+    void Watch(int nextCode);
 
     bool canShowRewarded = false;
     int code = kMoney;
     Callback customCallback;
-    bool initialised_ = false;
+    bool duplicate_ = false;
+    int hookId_ = -1;
 
     static inline sa::Handle<StoreManager> reference;
 };
