@@ -1,0 +1,24 @@
+#include "game/agency/departments/DepartmentBuyDialog.h"
+
+#include "engine/core/World.h"
+#include "game/agency/departments/CameraFocusLink.h"
+
+namespace game {
+
+DepartmentBuyDialog* DepartmentBuyDialog::Find() {
+    sa::World* world = sa::World::Current();
+    return world ? world->FindObjectOfType<DepartmentBuyDialog>(true) : nullptr;
+}
+
+void DepartmentBuyDialog::Show(sa::GameObject& slot) {
+    gameObject().SetActive(true);
+    gameObject().SetAsLastSibling();
+    selectedSlot = slot.handle();
+    CameraFocusLink::Focus(slot);
+}
+
+void DepartmentBuyDialog::OnDisable() {
+    CameraFocusLink::Stop();
+}
+
+}  // namespace game
