@@ -1,0 +1,109 @@
+#include "game/discoveries/ui/ClassSale.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Error.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Screen.h"
+#include "game/core/startup/AsyncForeach.h"
+#include "game/core/store/Player.h"
+#include "game/discoveries/CatalogueKeys.h"
+#include "game/discoveries/ShopManager.h"
+#include "game/discoveries/StarPriceMapping.h"
+#include "game/discoveries/ui/OreStock.h"
+
+namespace game {
+
+namespace {
+
+// The run of each class sale; a run whose world went away counts as finished.
+std::map<std::string, sa::Handle<AsyncForeach>, std::less<>>& Runs() {
+    static std::map<std::string, sa::Handle<AsyncForeach>, std::less<>> runs;
+    return runs;
+}
+
+void SellCounted(const std::string& countKey) {
+    if (Player::GetInt(countKey, 0) > 0) ShopManager::SellStarLiteMethod(countKey, sa::Screen::center());
+}
+
+}  // namespace
+
+std::vector<std::string> ClassSale::FullRecordNames(std::string_view type, int classNum) {
+    std::vector<std::string> names;
+    for (const auto& record : Player::GetStarJSONListOfType(type)) {
+        if (sa::Json::GetInt(record, "classNumber", -1) == classNum)
+            names.push_back(sa::Json::GetString(record, "name"));
+    }
+    return names;
+}
+
+std::optional<std::int64_t> ClassSale::UnitPrice(std::string_view countKey) {
+    try {
+        const auto& entry = StarPriceMapping::Lookup(countKey);
+        return ShopManager::GetLiteUnitPrice(entry.price, Player::IsUnlocked(ShopManager::kGreaterValuation));
+    } catch (const sa::Error&) {
+        return std::nullopt;
+    }
+}
+
+std::int32_t ClassSale::CountedOnly(std::string_view type, int classNum) {
+    const std::int32_t count = Player::GetInt(CatalogueKeys::ClassCount(type, classNum), 0);
+    const auto full = static_cast<std::int32_t>(FullRecordNames(type, classNum).size());
+    return std::max(count - full, 0);
+}
+
+std::int64_t ClassSale::Value(std::string_view type, int classNum) {
+    const bool better = Player::IsUnlocked(ShopManager::kGreaterValuation);
+    std::int64_t total = 0;
+    for (const auto& name : FullRecordNames(type, classNum)) {
+        total += std::max(ShopManager::GetStarPrice(Player::GetStarEntity(name, false), better), 0);
+    }
+    if (const auto unit = UnitPrice(CatalogueKeys::ClassCount(type, classNum)))
+        total += ShopManager::SaleTotal(CountedOnly(type, classNum), *unit);
+    return total;
+}
+
+bool ClassSale::HasSomethingToSell(std::string_view type, int classNum) {
+    return Player::GetInt(CatalogueKeys::ClassCount(type, classNum), 0) > 0 ||
+           !FullRecordNames(type, classNum).empty();
+}
+
+bool ClassSale::IsRunning(std::string_view type, int classNum) {
+    const auto it = Runs().find(CatalogueKeys::ClassCount(type, classNum));
+    return it != Runs().end() && it->second.get() && it->second.get()->run;
+}
+
+void ClassSale::Sell(std::string_view type, int classNum) {
+    if (IsRunning(type, classNum)) return;
+    const std::string countKey = CatalogueKeys::ClassCount(type, classNum);
+    const auto names = FullRecordNames(type, classNum);
+    if (names.empty()) {
+        SellCounted(countKey);
+        return;
+    }
+    // Each sold record takes itself off the class count, so what is left to count-sell at the end is
+    // only the counted discoveries.
+    Runs()[countKey] = sa::Handle<AsyncForeach>(AsyncForeach::Run(
+        names, [](const std::string& name) { ShopManager::SellStar(name, sa::Screen::center(), false); },
+        [countKey] { SellCounted(countKey); }));
+}
+
+void ClassSale::SellEverything() {
+    for (const char* type : kTypes) {
+        for (int c = 0; c < kClasses; ++c) {
+            if (HasSomethingToSell(type, c)) Sell(type, c);
+        }
+    }
+    OreStock::SellAll();
+}
+
+std::int64_t ClassSale::EverythingValue() {
+    std::int64_t total = OreStock::Value();
+    for (const char* type : kTypes) {
+        for (int c = 0; c < kClasses; ++c) total += Value(type, c);
+    }
+    return total;
+}
+
+}  // namespace game
