@@ -1,0 +1,26 @@
+#include "game/presentation/effects/BubbleTouch.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/core/store/Player.h"
+
+namespace game {
+
+void BubbleTouch::OnWorldClick() {
+    Collect();
+}
+
+void BubbleTouch::Collect() {
+    // Two touches lifting in one frame must not pay twice.
+    if (collected_ || gameObject().destroyed()) return;
+    collected_ = true;
+    sa::Vec3 p = transform().position();
+    if (const sa::Camera* camera = sa::Camera::Main(world())) p = camera->WorldToScreen(p);
+    p.z = 0.f;
+    Award(p);
+    Player::SIGNAL_PAUSE_UPGRADES_COUNTER = 0.f;
+    world().Destroy(&gameObject());
+}
+
+}  // namespace game
