@@ -1,0 +1,112 @@
+#include "scenes/main/AgencyMap.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/world2d/BoxCollider2D.h"
+#include "game/agency/departments/DepartmentBuilding.h"
+#include "game/agency/departments/DepartmentNavigation.h"
+#include "game/agency/departments/DepartmentScene.h"
+#include "game/agency/departments/DepartmentSlot.h"
+#include "game/agency/energy/EEEnergyGenerator.h"
+#include "game/presentation/tags/MultiTag.h"
+#include "game/presentation/visibility/DisableIfUnlocked.h"
+#include "scenes/main/MainSceneParts.h"
+
+namespace scenes {
+
+namespace {
+
+// Sprites authored at 2x are drawn at half scale so one sprite pixel pair is one screen pixel.
+constexpr float kHalf = 0.5f;
+
+// The plots, in world units: two rows of two with one between them, clear of the top and bottom bars.
+constexpr sa::Vec2 kPlots[] = {{-2.6f, 3.3f}, {2.6f, 3.3f}, {0.f, 0.2f}, {-2.6f, -2.9f}, {2.6f, -2.9f}};
+constexpr sa::Vec2 kBuildingSize{4.2f, 2.8f};
+
+// The six table places of a floor, two columns by three rows.
+constexpr sa::Vec2 kTablePlaces[] = {{-2.4f, 2.2f}, {2.4f, 2.2f},   {-2.4f, -0.8f},
+                                     {2.4f, -0.8f}, {-2.4f, -3.8f}, {2.4f, -3.8f}};
+constexpr sa::Vec2 kModuleAt{0.f, 4.75f};
+
+sa::SpriteRenderer* Sprite(sa::GameObject* o, const std::string& name, int order, float scale = kHalf) {
+    auto* r = o->AddComponent<sa::SpriteRenderer>();
+    r->SetSprite(name);
+    r->sortingOrder = order;
+    o->transform().SetLocalScale({scale, scale, 1.f});
+    return r;
+}
+
+// A collider covering `size` world units on an object drawn at half scale.
+void Tappable(sa::GameObject* o, sa::Vec2 size) {
+    o->AddComponent<sa::BoxCollider2D>()->SetSize({size.x / kHalf, size.y / kHalf});
+}
+
+sa::GameObject* BuildInterior(sa::World& world, const AgencyDepartment& d) {
+    sa::GameObject* interior = world.CreateObject(std::string(d.code) + "Department");
+    interior->AddComponent<game::DepartmentScene>();
+    Sprite(world.CreateObject("Floor", interior), std::string("agency_floor_") + d.art, 0, 1.f);
+    sa::GameObject* slots = world.CreateObject("Slots", interior);
+    int n = 0;
+    for (sa::Vec2 at : kTablePlaces) {
+        sa::GameObject* slot = world.CreateObject("Slot" + std::to_string(++n), slots);
+        slot->transform().SetLocalPosition({at.x, at.y, 0.f});
+    }
+    sa::GameObject* module = world.CreateObject("PowerModule", interior);
+    module->transform().SetLocalPosition({kModuleAt.x, kModuleAt.y, 0.f});
+    Sprite(module, "agency_module", 3);
+    Tappable(module, {1.6f, 2.f});
+    module->AddComponent<game::EEEnergyGenerator>()->id = d.moduleId;
+    return interior;
+}
+
+}  // namespace
+
+void BuildAgencyMap(sa::World& world) {
+    sa::GameObject* map = world.CreateObject("AgencyMap");
+    Sprite(world.CreateObject("Ground", map), "agency_ground", 0, 1.f);
+
+    int n = 0;
+    for (sa::Vec2 at : kPlots) {
+        sa::GameObject* plot = world.CreateObject("Plot" + std::to_string(++n), map);
+        plot->transform().SetPosition({at.x, at.y, 0.f});
+        Sprite(plot, "agency_plot", 1);
+        Tappable(plot, kBuildingSize);
+        plot->AddComponent<game::DepartmentSlot>();
+        plot->AddComponent<game::DisableIfUnlocked>()->id = game::DepartmentSlot::TakenFlag(*plot);
+    }
+
+    // The marker over a focused building: the object stands on the building, its emblem above the roof.
+    sa::GameObject* marker = world.CreateObject("FocusMarker", map);
+    sa::GameObject* emblem = world.CreateObject("Emblem", marker);
+    emblem->transform().SetLocalPosition({0.f, 2.1f, 0.f});
+    Sprite(emblem, "agency_icon_star", 5);
+    marker->SetActive(false);
+
+    auto* navigation = world.CreateObject("AgencyNavigation")->AddComponent<game::DepartmentNavigation>();
+    navigation->externalScene = map->handle();
+
+    for (const AgencyDepartment& d : kAgencyDepartments) {
+        sa::GameObject* interior = BuildInterior(world, d);
+        navigation->departmentScenes.push_back(interior->handle());
+
+        sa::GameObject* o = world.CreateObject(d.code, map);
+        Sprite(o, std::string("agency_building_") + d.art, 2);
+        Tappable(o, kBuildingSize);
+        o->AddComponent<game::MultiTag>()->tags = {d.code};
+        auto* building = o->AddComponent<game::DepartmentBuilding>();
+        building->departmentCode = d.code;
+        building->icon = std::string("agency_icon_") + d.art;
+        building->iconObj = marker->handle();
+        building->scene = interior->handle();
+        building->externalScene = map->handle();
+        building->showDepartmentTutorial = std::string(d.code) == "StarExploration";
+    }
+}
+
+namespace {
+const bool kRegistered = MainSceneParts::Add({"AgencyMap", order::kWorld, BuildAgencyMap});
+}  // namespace
+
+}  // namespace scenes
