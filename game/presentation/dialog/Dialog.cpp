@@ -233,7 +233,14 @@ void Dialog::SetLabel(const std::string& s) {
 }
 
 void Dialog::ShowHint(bool on) {
-    if (sa::GameObject* hint = continueHint.get()) hint->SetActive(on);
+    sa::GameObject* hint = continueHint.get();
+    if (!hint) return;
+    // Translated when shown, so it follows the language chosen after the scene was built.
+    if (on) {
+        if (auto* label = hint->GetComponent<sa::Label>())
+            label->SetText(Translation::Translate("Touch to continue"));
+    }
+    hint->SetActive(on);
 }
 
 }  // namespace game

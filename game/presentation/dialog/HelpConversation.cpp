@@ -28,9 +28,7 @@ std::vector<DialogGuide> HelpConversation::Pages() {
 }
 
 std::vector<std::string> HelpConversation::Sentences() {
-    std::vector<std::string> out(std::begin(kPageTexts), std::end(kPageTexts));
-    out.emplace_back(kContinueHint);
-    return out;
+    return {std::begin(kPageTexts), std::end(kPageTexts)};
 }
 
 bool HelpConversation::Play() {

@@ -12,10 +12,9 @@ class HelpConversation {
     static constexpr const char* kSpeaker = "Tobiel";
     static constexpr const char* kFace = "face_tobiel";
     static constexpr const char* kPresidentFace = "face_president";
-    static constexpr const char* kContinueHint = "Touch to continue";
 
     static std::vector<DialogGuide> Pages();
-    // Every English sentence the conversation box shows, for the translation tables.
+    // The English sentences of the pages, for the translation tables.
     static std::vector<std::string> Sentences();
     // Plays the talk on the scene's box; false when there is none.
     static bool Play();
