@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/util/Json.h"
+#include "game/core/translation/TextAssets.h"
 
 namespace game {
 
@@ -27,8 +28,12 @@ std::optional<AdvertSettings> AdvertSettings::FromText(std::string_view json) {
     return s;
 }
 
+std::filesystem::path AdvertSettings::Folder() {
+    return folder_.empty() ? TextAssets::Folder().parent_path() / "config" : folder_;
+}
+
 AdvertSettings AdvertSettings::Load() {
-    const auto path = folder_ / kFileName;
+    const auto path = Folder() / kFileName;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         sa::Log::Error("<color=red>Fail</color> cannot read the adverts settings " + path.filename().string());

@@ -21,11 +21,13 @@ struct AdvertSettings {
     // The file in the config folder; empty settings (adverts off) when it cannot be read.
     static AdvertSettings Load();
 
-    // The front end points this at the build's config folder.
+    // The front end may point this at the build's config folder; until then the "config" folder beside
+    // the text tables' folder is used (both sit in the asset folder).
     static void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
+    static std::filesystem::path Folder();
 
   private:
-    static inline std::filesystem::path folder_ = "assets/config";
+    static inline std::filesystem::path folder_;
 };
 
 }  // namespace game
