@@ -1,0 +1,39 @@
+#include "game/presentation/settings/CharacterProvider.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/store/Player.h"
+#include "game/presentation/settings/CharacterCatalog.h"
+#include "game/presentation/settings/CharacterEntity.h"
+#include "game/presentation/settings/CharacterFramePlayer.h"
+
+namespace game {
+
+std::string CharacterProvider::StoredId() const {
+    return Player::GetString(CharacterCatalog::kSelectedKey, defaultCharacter);
+}
+
+void CharacterProvider::Awake() {
+    transform().SetLocalScale({0.f, 0.f, 0.f});
+    Load(StoredId());
+}
+
+void CharacterProvider::Refresh() {
+    const std::string id = StoredId();
+    if (id != oldCharVal) Load(id);
+}
+
+void CharacterProvider::Load(const std::string& id) {
+    oldCharVal = id;
+    const auto look = CharacterCatalog::Find(id);
+    if (!look) {
+        // Nothing to show: no stale character stays on screen either.
+        sa::GameObject& o = gameObject();
+        for (CharacterFramePlayer* old : o.GetComponents<CharacterFramePlayer>())
+            o.RemoveComponentImmediate(old);
+        transform().SetLocalScale({0.f, 0.f, 0.f});
+        return;
+    }
+    CharacterEntity::CopyTo(*look, gameObject())->Choose();
+}
+
+}  // namespace game
