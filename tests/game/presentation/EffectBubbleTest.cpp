@@ -1,0 +1,100 @@
+#include <algorithm>
+#include <string>
+
+#include "EffectFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/world2d/WorldTap.h"
+#include "game/core/economy/MoneyMiddleware.h"
+#include "game/presentation/effects/AddMoney.h"
+#include "game/presentation/effects/LevelUpParticles.h"
+#include "game/presentation/effects/MoneyTouch.h"
+
+namespace game::test {
+namespace {
+
+using EffectBubble = EffectFixture;
+
+// What each bubble pays, counted when the tap happens (the money accumulator's share included).
+struct Kind {
+    const char* bubble;
+    void (*spawn)(sa::GameObject& table, int worth);
+    int (*balance)();
+    int gain;
+};
+
+TEST_F(EffectBubble, ATapInTheWorldCollectsTheBubbleWithOrWithoutEffects) {
+    const Kind kinds[] = {
+        {"MoneyTouchParticle", [](sa::GameObject& t, int w) { Player::SpawnMoney({}, 0.f, w, t); },
+         [] { return Player::GetMoney() + int(MoneyMiddleware::GetMoneyMiddleware()->accumulated); }, 25},
+        {"XPTouchParticle", [](sa::GameObject& t, int w) { Player::SpawnXP({}, 0.f, w, t); },
+         [] { return Player::GetInt("stats_total_xp", 0); }, 25},
+        {"PopTouchParticle", [](sa::GameObject& t, int w) { Player::SpawnPopularity({}, 0.f, w, t); },
+         [] { return Player::GetPopularity(); }, 25},
+    };
+    for (const bool effects : {true, false}) {
+        for (const Kind& k : kinds) {
+            const std::string what = std::string(k.bubble) + (effects ? " with effects" : " without effects");
+            effects ? Player::UnlockItem("prop_setting_enable_particles")
+                    : Player::LockItem("prop_setting_enable_particles");
+            sa::GameObject* table = world->CreateObject("Table");
+            table->transform().SetPosition({2.f, -3.f, 0.f});
+            k.spawn(*table, 25);
+            world->Frame(kDt);
+            sa::GameObject* bubble = table->Find(k.bubble);
+            ASSERT_NE(bubble, nullptr) << what;
+
+            const int before = k.balance();
+            Player::SIGNAL_PAUSE_UPGRADES_COUNTER = 9.f;
+            auto* tap = world->FindObjectOfType<sa::WorldTap>();
+            const auto at = sa::WorldTap::ScreenPointOf(*bubble);
+            ASSERT_TRUE(at) << what;
+            tap->OnWorldPress(0, *at);
+            tap->OnWorldRelease(0, *at, {});
+            EXPECT_EQ(Player::SIGNAL_PAUSE_UPGRADES_COUNTER, 0.f) << what;
+            EXPECT_TRUE(bubble->destroyed()) << what;
+            EXPECT_EQ(k.balance(), before + k.gain) << what;
+            world->Destroy(table);
+            Frames(120);
+        }
+    }
+    EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(EffectBubble, CoinsLeaveFromWhereTheBubbleFloatsAndOneTapPaysOnce) {
+    sa::GameObject* table = world->CreateObject("Table");
+    Player::SpawnMoney({}, 0.f, 7, *table);
+    world->Frame(kDt);
+    sa::GameObject* bubble = table->Find("MoneyTouchParticle");
+    ASSERT_NE(bubble, nullptr);
+    const sa::Vec3 screen = sa::Camera::Main(*world)->WorldToScreen(bubble->transform().position());
+
+    auto* touch = bubble->GetComponent<MoneyTouch>();
+    touch->OnWorldClick();
+    touch->OnWorldClick();  // a second touch lifting in the same frame
+    AddMoney* coins = AddMoney::GetAddMoney();
+    EXPECT_NEAR(coins->startPos.x, screen.x, 1e-3f);
+    EXPECT_NEAR(coins->startPos.y, screen.y, 1e-3f);
+    EXPECT_EQ(coins->amount, 7);
+    Frames(70);
+    EXPECT_EQ(Player::GetMoney(), 7);
+}
+
+TEST_F(EffectBubble, LevelUpBurstsStarsThatGoAfterFiveSeconds) {
+    Player::AddtXP(10, {}, false, false);
+    Frames(70);  // the commit levels up
+    ASSERT_GE(Player::GetLevel(), 2);
+    auto* burst = Find("Popups/LevelUp")->GetComponent<LevelUpParticles>();
+    EXPECT_EQ(burst->particleList.size(), 20u);
+    EXPECT_TRUE(Find("Popups/LevelUp")->activeSelf());
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sound_levelup"), 1);
+    Frames(5 * 60 + 2);
+    EXPECT_TRUE(burst->particleList.empty());
+    EXPECT_EQ(world->FindObject("XPParticleLevelUp"), nullptr);
+
+    Player::LockItem("prop_setting_enable_particles");
+    burst->Particle();
+    EXPECT_TRUE(burst->particleList.empty());
+}
+
+}  // namespace
+}  // namespace game::test
