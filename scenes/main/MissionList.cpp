@@ -48,7 +48,7 @@ constexpr float kTextWidth =
     kEntryWidth - kTextLeft - 16.f - kXpWidth - kMoneyWidth - 2.f * kIcon - 6.f * kGap;
 
 sa::GameObject* MakeEntry(sa::World& world, sa::GameObject* parent, bool main) {
-    const float height = main ? 220.f : 140.f;
+    const float height = main ? 250.f : 140.f;
     sa::GameObject* entry =
         parent ? MakeRect(parent, "Mission", anchor::kTopLeft, {0.f, 0.f}, {kEntryWidth, height}) : nullptr;
     if (!entry) {
@@ -60,10 +60,10 @@ sa::GameObject* MakeEntry(sa::World& world, sa::GameObject* parent, bool main) {
     auto* view = entry->AddComponent<game::MissionEntry>();
     if (main) {
         view->title = sa::Handle<sa::Label>(
-            AddLabel(MakeRect(entry, "Title", anchor::kTopLeft, {kTextLeft, -20.f}, {kTextWidth, 80.f}), "",
+            AddLabel(MakeRect(entry, "Title", anchor::kTopLeft, {kTextLeft, -14.f}, {kTextWidth, 104.f}), "",
                      type::kBody, palette::kPrimary, true, sa::UiAlign::MiddleLeft));
         view->description = sa::Handle<sa::Label>(AddLabel(
-            MakeRect(entry, "Description", anchor::kBottomLeft, {kTextLeft, 20.f}, {kTextWidth, 100.f}), "",
+            MakeRect(entry, "Description", anchor::kBottomLeft, {kTextLeft, 14.f}, {kTextWidth, 110.f}), "",
             type::kSmall, palette::kTextSecondary, false, sa::UiAlign::MiddleLeft));
     } else {
         view->description = sa::Handle<sa::Label>(AddLabel(
@@ -99,7 +99,7 @@ void BuildMissionList(sa::World& world) {
     sa::GameObject* canvas = MakeCanvas(world, "MissionList", 50);
     sa::GameObject* safe = MakeFill(canvas, "SafeArea");
     safe->AddComponent<sa::SafeArea>();
-    sa::GameObject* panel = MakeRect(safe, "Panel", anchor::kBottom, {0.f, 32.f}, {1016.f, 1520.f});
+    sa::GameObject* panel = MakeRect(safe, "Panel", anchor::kBottom, {0.f, 226.f}, {1016.f, 1338.f});
     AddPanel(panel);
     panel->AddComponent<sa::Animator>();
     AddLabel(MakeRect(panel, "Title", anchor::kTop, {0.f, -28.f}, {900.f, 80.f}), "Missions", type::kHeading,
@@ -107,7 +107,7 @@ void BuildMissionList(sa::World& world) {
         ->gameObject()
         .AddComponent<game::TextTranslater>();
 
-    sa::GameObject* scroll = MakeRect(panel, "Scroll", anchor::kTop, {0.f, -132.f}, {kEntryWidth, 1170.f});
+    sa::GameObject* scroll = MakeRect(panel, "Scroll", anchor::kTop, {0.f, -132.f}, {kEntryWidth, 1010.f});
     scroll->AddComponent<sa::ScrollList>();
     sa::GameObject* list = MakeRect(scroll, "Content", anchor::kTop, {0.f, 0.f}, {kEntryWidth, 0.f});
     auto* layout = list->AddComponent<sa::VerticalLayout>();
@@ -116,7 +116,7 @@ void BuildMissionList(sa::World& world) {
     list->AddComponent<game::MissionList>();
 
     sa::Button* close =
-        MakeButton(panel, "Close", "Close", anchor::kBottom, {0.f, 40.f}, {360.f, 150.f}, false);
+        MakeButton(panel, "Close", "Close", anchor::kBottom, {0.f, 28.f}, {360.f, 132.f}, false);
     close->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
     sa::Handle<sa::GameObject> panelRef(panel);
     close->onClick.AddListener([panelRef] {

@@ -18,6 +18,7 @@ namespace scenes {
 namespace {
 
 constexpr float kPanelWidth = 1016.f;
+constexpr float kPanelBottom = 226.f, kPanelHeight = 1338.f;
 constexpr float kRowWidth = 952.f;
 constexpr float kRowHeight = 140.f;
 // Columns of a row, from its left edge; numbers are right-aligned in theirs.
@@ -107,8 +108,10 @@ void BuildSellingPanel(sa::World& world) {
     sa::GameObject* safe = MakeFill(canvas, "SafeArea");
     safe->AddComponent<sa::SafeArea>();
 
-    // Below the balances, so the money is seen to rise; over the bottom bar, which it does not need.
-    sa::GameObject* panel = MakeRect(safe, "Panel", anchor::kBottom, {0.f, 32.f}, {kPanelWidth, 1520.f});
+    // Between the balances, so the money is seen to rise, and the bottom bar, so the other screens stay
+    // one tap away.
+    sa::GameObject* panel =
+        MakeRect(safe, "Panel", anchor::kBottom, {0.f, kPanelBottom}, {kPanelWidth, kPanelHeight});
     AddPanel(panel);
     panel->AddComponent<sa::Animator>();
     Translated(AddLabel(MakeRect(panel, "Title", anchor::kTop, {0.f, -28.f}, {900.f, 80.f}),
@@ -121,7 +124,7 @@ void BuildSellingPanel(sa::World& world) {
         MakeRect(header, "Price", anchor::kLeft, {kPriceIconX, 0.f}, {kPriceRight - kPriceIconX, 48.f}),
         "Price", type::kSmall, palette::kTextSecondary, true, sa::UiAlign::MiddleRight));
 
-    sa::GameObject* scroll = MakeRect(panel, "Scroll", anchor::kTop, {0.f, -168.f}, {kRowWidth, 1040.f});
+    sa::GameObject* scroll = MakeRect(panel, "Scroll", anchor::kTop, {0.f, -168.f}, {kRowWidth, 960.f});
     scroll->AddComponent<sa::ScrollList>();
     sa::GameObject* list = MakeRect(scroll, "Content", anchor::kTop, {0.f, 0.f}, {kRowWidth, 0.f});
     auto* layout = list->AddComponent<sa::VerticalLayout>();
@@ -135,19 +138,19 @@ void BuildSellingPanel(sa::World& world) {
     sa::GameObject* ores = MakeRow(list, "ores", "icon_crypto", "Mined ores");
     sa::Button* sellOres = SellButton(ores, "Sell");
 
-    // The foot: what everything would bring, and the two ways out.
-    sa::GameObject* foot = MakeRect(panel, "Foot", anchor::kBottom, {0.f, 32.f}, {kRowWidth, 280.f});
-    Translated(AddLabel(MakeRect(foot, "TotalLabel", anchor::kTopLeft, {16.f, 0.f}, {420.f, 80.f}),
-                        "Total value", type::kBody, palette::kTextSecondary, true, sa::UiAlign::MiddleLeft));
-    AddImage(MakeRect(foot, "TotalIcon", anchor::kTopLeft, {kPriceIconX - 120.f, -16.f}, {48.f, 48.f}),
-             sa::Color::White(), "icon_money");
-    sa::Label* total = AddLabel(MakeRect(foot, "Total", anchor::kTopRight, {-16.f, 0.f}, {360.f, 80.f}), "0",
-                                type::kHud, palette::kMoney, true, sa::UiAlign::MiddleRight);
+    // The foot: sell everything, what it would bring, and the way out.
+    sa::GameObject* foot = MakeRect(panel, "Foot", anchor::kBottom, {0.f, 28.f}, {kRowWidth, 150.f});
     sa::Button* sellAll =
-        MakeButton(foot, "SellAll", "Sell everything", anchor::kBottomLeft, {0.f, 0.f}, {600.f, 150.f});
+        MakeButton(foot, "SellAll", "Sell everything", anchor::kLeft, {0.f, 0.f}, {430.f, 132.f});
     Translated(sellAll->gameObject().Find("Text")->GetComponent<sa::Label>());
-    sa::Button* close =
-        MakeButton(foot, "Close", "Close", anchor::kBottomRight, {0.f, 0.f}, {320.f, 150.f}, false);
+    Translated(AddLabel(MakeRect(foot, "TotalLabel", anchor::kLeft, {454.f, 34.f}, {270.f, 48.f}),
+                        "Total value", type::kSmall, palette::kTextSecondary, true,
+                        sa::UiAlign::MiddleRight));
+    AddImage(MakeRect(foot, "TotalIcon", anchor::kLeft, {454.f, -24.f}, {48.f, 48.f}), sa::Color::White(),
+             "icon_money");
+    sa::Label* total = AddLabel(MakeRect(foot, "Total", anchor::kLeft, {504.f, -24.f}, {220.f, 64.f}), "0",
+                                type::kHud, palette::kMoney, true, sa::UiAlign::MiddleRight);
+    sa::Button* close = MakeButton(foot, "Close", "Close", anchor::kRight, {0.f, 0.f}, {210.f, 132.f}, false);
     Translated(close->gameObject().Find("Text")->GetComponent<sa::Label>());
 
     auto* summary = foot->AddComponent<game::SellAllSummary>();
