@@ -8,7 +8,7 @@ namespace sa {
 // What an advertising service reports. Every report arrives on the main thread, between frames (the
 // world's Services phase), never from inside Init, Load or Show.
 class AdvertListener {
-public:
+  public:
     virtual ~AdvertListener() = default;
 
     virtual void OnInitComplete() {}

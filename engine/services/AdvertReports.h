@@ -11,7 +11,7 @@ namespace sa {
 // Reports waiting for the next delivery. A platform may post from its own threads; delivery runs on
 // the main thread. Reports posted while delivering wait for the next delivery.
 class AdvertReports {
-public:
+  public:
     using Report = std::function<void(AdvertListener&)>;
 
     void Post(Report report);
@@ -22,7 +22,7 @@ public:
     void Clear();
     size_t size() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::deque<Report> pending_;
 };

@@ -9,7 +9,7 @@ namespace sa {
 // to one listener. Reports are queued and handed over by Deliver, which the world runs once a frame in
 // its Services phase, so a listener never hears back from inside its own Init, Load or Show.
 class AdvertService {
-public:
+  public:
     virtual ~AdvertService() = default;
 
     virtual void Init(const std::string& gameId, AdvertListener* listener, bool testMode = false) = 0;

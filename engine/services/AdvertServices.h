@@ -10,7 +10,7 @@ class LocalAdvertService;
 // The process's advertising service: the platform's when the front end sets one, the local stand-in
 // otherwise.
 class AdvertServices {
-public:
+  public:
     static AdvertService& Get();
     static void Set(std::unique_ptr<AdvertService> service);
     // The stand-in, when it is the service in use.

@@ -17,7 +17,7 @@ void LocalAdvertService::Init(const std::string& gameId, AdvertListener* listene
 }
 
 void LocalAdvertService::Load(const std::string& placement) {
-    const char* why = !initialised_ ? "the service is not initialised"
+    const char* why = !initialised_       ? "the service is not initialised"
                       : placement.empty() ? "no placement id"
                       : failLoad          ? "no fill"
                                           : nullptr;
@@ -30,10 +30,10 @@ void LocalAdvertService::Load(const std::string& placement) {
 }
 
 void LocalAdvertService::Show(const std::string& placement) {
-    const char* why = playing()               ? "another advert is showing"
-                      : !loaded(placement)    ? "the placement is not loaded"
-                      : failShow              ? "the video could not play"
-                                              : nullptr;
+    const char* why = playing()            ? "another advert is showing"
+                      : !loaded(placement) ? "the placement is not loaded"
+                      : failShow           ? "the video could not play"
+                                           : nullptr;
     if (why) {
         Post([placement, why](AdvertListener& l) { l.OnShowFailed(placement, why); });
         return;

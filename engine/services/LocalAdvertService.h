@@ -11,7 +11,7 @@ namespace sa {
 // (the panel polls playing() and secondsLeft() and calls Close and Click). Closed after the countdown
 // it reports completed, before it skipped. Tests decide the other outcomes through the fail switches.
 class LocalAdvertService : public AdvertService {
-public:
+  public:
     void Init(const std::string& gameId, AdvertListener* listener, bool testMode = false) override;
     void Load(const std::string& placement) override;
     void Show(const std::string& placement) override;
@@ -41,7 +41,7 @@ public:
     bool failLoad = false;
     bool failShow = false;
 
-private:
+  private:
     void Post(AdvertReports::Report report) { reports_.Post(std::move(report)); }
 
     AdvertListener* listener_ = nullptr;

@@ -26,7 +26,8 @@ void MakeStoreManager(sa::World& world) {
     if (game::StoreManager::GetStoreManager()) return;
     auto* manager = world.CreateObject("StoreManager")->AddComponent<game::StoreManager>();
     manager->settings = game::AdvertSettings::Load();
-    if (auto* local = sa::AdvertServices::Local()) local->videoSeconds = manager->settings.standInVideoSeconds;
+    if (auto* local = sa::AdvertServices::Local())
+        local->videoSeconds = manager->settings.standInVideoSeconds;
 }
 
 // One advert button: the reward's icon and amount, and the video mark.
@@ -35,11 +36,12 @@ sa::Button* MakeRewardButton(sa::GameObject* panel, const std::string& name, flo
     sa::Button* b = MakeButton(panel, name, "", anchor::kTop, {0.f, y}, {kRowWidth, kRowHeight}, false);
     sa::GameObject* o = &b->gameObject();
     AddImage(MakeRect(o, "Icon", anchor::kLeft, {28.f, 0.f}, {96.f, 96.f}), sa::Color::White(), icon);
-    AddLabel(MakeRect(o, "Amount", anchor::kLeft, {148.f, 0.f}, {300.f, 96.f}), amount, type::kHud, color, true,
-             sa::UiAlign::MiddleLeft);
+    AddLabel(MakeRect(o, "Amount", anchor::kLeft, {148.f, 0.f}, {300.f, 96.f}), amount, type::kHud, color,
+             true, sa::UiAlign::MiddleLeft);
     Translated(AddLabel(MakeRect(o, "Watch", anchor::kRight, {-132.f, 0.f}, {340.f, 96.f}), "Watch a video",
                         type::kButton, palette::kText, true, sa::UiAlign::MiddleRight));
-    AddImage(MakeRect(o, "Video", anchor::kRight, {-20.f, 0.f}, {96.f, 96.f}), sa::Color::White(), "ad_video");
+    AddImage(MakeRect(o, "Video", anchor::kRight, {-20.f, 0.f}, {96.f, 96.f}), sa::Color::White(),
+             "ad_video");
     return b;
 }
 
@@ -48,13 +50,14 @@ void BuildRewardsPanel(sa::World& world) {
     sa::GameObject* safe = MakeFill(canvas, "SafeArea");
     safe->AddComponent<sa::SafeArea>();
     // Above the bottom bar, whose button opens it.
-    sa::GameObject* panel = MakeRect(safe, "Panel", anchor::kBottom, {0.f, 226.f}, {kPanelWidth, 840.f});
+    sa::GameObject* panel = MakeRect(safe, "Panel", anchor::kBottom, {0.f, 226.f}, {kPanelWidth, 860.f});
     AddPanel(panel);
     panel->AddComponent<sa::Animator>();
     Translated(AddLabel(MakeRect(panel, "Title", anchor::kTop, {0.f, -28.f}, {900.f, 80.f}), "Free rewards",
                         type::kHeading, palette::kText, true));
     Translated(AddLabel(MakeRect(panel, "Hint", anchor::kTop, {0.f, -108.f}, {900.f, 56.f}),
-                        "Watch a video to the end to earn its reward", type::kSmall, palette::kTextSecondary));
+                        "Watch a video to the end to earn its reward", type::kSmall,
+                        palette::kTextSecondary));
 
     sa::Handle<sa::GameObject> panelRef(panel);
     auto watch = [panelRef](void (game::StoreManager::*button)()) {
@@ -69,18 +72,21 @@ void BuildRewardsPanel(sa::World& world) {
     MakeRewardButton(panel, "Experience", -536.f, "icon_xp", "+200", palette::kXp)
         ->onClick.AddListener(watch(&game::StoreManager::WatchAds200XP));
 
-    sa::Button* close = MakeButton(panel, "Close", "Close", anchor::kBottom, {0.f, 28.f}, {360.f, 132.f}, false);
+    sa::Button* close =
+        MakeButton(panel, "Close", "Close", anchor::kBottom, {0.f, 28.f}, {360.f, 132.f}, false);
     Translated(close->gameObject().Find("Text")->GetComponent<sa::Label>());
     close->onClick.AddListener([panelRef] {
         if (sa::GameObject* p = panelRef.get()) p->GetComponent<sa::Animator>()->SetTrigger("Close");
     });
     panel->SetActive(false);
 
-    sa::GameObject* bar = world.FindPath("HUD/SafeArea/BottomBar");
-    if (!bar) return;
-    sa::Button* open = MakeButton(bar, "AdvertsButton", "", anchor::kCenter, {0.f, 0.f}, {132.f, 132.f}, false);
-    AddImage(MakeRect(&open->gameObject(), "Icon", anchor::kCenter, {0.f, 0.f}, {96.f, 96.f}), sa::Color::White(),
-             "ad_video");
+    // A round button at the right, just above the bottom bar (whose row is full), within thumb reach.
+    sa::GameObject* hud = world.FindPath("HUD/SafeArea");
+    if (!hud) return;
+    sa::Button* open = MakeButton(hud, "AdvertsButton", "", anchor::kBottomRight,
+                                  {-32.f, 32.f + 170.f + 24.f}, {132.f, 132.f}, false);
+    AddImage(MakeRect(&open->gameObject(), "Icon", anchor::kCenter, {0.f, 0.f}, {100.f, 100.f}),
+             sa::Color::White(), "ad_video");
     open->onClick.AddListener([panelRef] {
         sa::GameObject* p = panelRef.get();
         if (!p) return;
@@ -93,7 +99,7 @@ void BuildRewardsPanel(sa::World& world) {
 void BuildStandInVideo(sa::World& world) {
     sa::GameObject* canvas = MakeCanvas(world, "AdvertVideo", order::kBlackScreen - 50);
     sa::GameObject* panel = MakeFill(canvas, "Panel");
-    AddImage(panel, sa::Color::Hex(0x0B1026, 0.97f))->SetRaycastTarget(true);
+    AddImage(panel, palette::kSpaceDeep)->SetRaycastTarget(true);
     sa::GameObject* safe = MakeFill(panel, "SafeArea");
     safe->AddComponent<sa::SafeArea>();
     Translated(AddLabel(MakeRect(safe, "Sponsored", anchor::kTop, {0.f, -64.f}, {900.f, 64.f}), "Advert",
@@ -101,9 +107,11 @@ void BuildStandInVideo(sa::World& world) {
     sa::GameObject* video = MakeRect(safe, "Video", anchor::kCenter, {0.f, 160.f}, {1000.f, 562.f});
     AddImage(video, sa::Color::White(), "ad_screen")->SetRaycastTarget(true);
     auto* videoButton = video->AddComponent<sa::Button>();
-    sa::Label* countdown = AddLabel(MakeRect(safe, "Countdown", anchor::kCenter, {0.f, -220.f}, {900.f, 80.f}),
-                                    "", type::kHeading, palette::kText, true);
-    sa::Button* close = MakeButton(safe, "Close", "Close", anchor::kBottom, {0.f, 96.f}, {360.f, 132.f}, false);
+    sa::Label* countdown =
+        AddLabel(MakeRect(safe, "Countdown", anchor::kCenter, {0.f, -220.f}, {900.f, 80.f}), "",
+                 type::kHeading, palette::kText, true);
+    sa::Button* close =
+        MakeButton(safe, "Close", "Close", anchor::kBottom, {0.f, 96.f}, {360.f, 132.f}, false);
     Translated(close->gameObject().Find("Text")->GetComponent<sa::Label>());
     panel->SetActive(false);
 

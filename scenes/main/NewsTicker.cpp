@@ -21,17 +21,20 @@ void BuildNewsTicker(sa::World& world) {
         return;
     }
     // Just below the top bar (32 px margin + 300 px bar), clear of it by 16 px.
-    sa::GameObject* strip = MakeRect(safe, "NewsTicker", anchor::kTop, {0.f, -348.f}, {kStripWidth, kStripHeight});
+    sa::GameObject* strip =
+        MakeRect(safe, "NewsTicker", anchor::kTop, {0.f, -348.f}, {kStripWidth, kStripHeight});
     AddPanel(strip);
-    AddImage(MakeRect(strip, "Badge", anchor::kLeft, {12.f, 0.f}, {kBadge, kBadge}), sa::Color::White(), "news_badge");
+    AddImage(MakeRect(strip, "Badge", anchor::kLeft, {12.f, 0.f}, {kBadge, kBadge}), sa::Color::White(),
+             "news_badge");
 
     // The text runs inside a window that clips it; the window takes no touches.
     const float left = 12.f + kBadge + 16.f;
-    sa::GameObject* window = MakeRect(strip, "Window", anchor::kLeft, {left, 0.f}, {kStripWidth - left - 24.f, 64.f});
+    sa::GameObject* window =
+        MakeRect(strip, "Window", anchor::kLeft, {left, 0.f}, {kStripWidth - left - 24.f, 64.f});
     window->AddComponent<sa::ScrollList>()->SetRaycastTarget(false);
     sa::Label* text = AddLabel(MakeRect(window, "Text", anchor::kLeft, {0.f, 0.f}, {10.f, 64.f}),
-                               "News: Scientist says this year could have a new solar storm", type::kSmall + 4.f,
-                               palette::kText, false, sa::UiAlign::MiddleLeft);
+                               "News: Scientist says this year could have a new solar storm",
+                               type::kSmall + 4.f, palette::kText, false, sa::UiAlign::MiddleLeft);
     text->SetWrap(false);
     text->gameObject().AddComponent<game::TextTranslater>();
 

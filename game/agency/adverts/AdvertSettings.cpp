@@ -22,7 +22,8 @@ std::optional<AdvertSettings> AdvertSettings::FromText(std::string_view json) {
     if (const sa::Json::Value* standIn = sa::Json::Find(*doc, "standIn"))
         s.standInVideoSeconds = sa::Json::GetFloat(*standIn, "videoSeconds", s.standInVideoSeconds);
     if (s.gameID.empty() || s.interstitialID.empty() || s.rewardedVideoID.empty()) {
-        sa::Log::Error("<color=red>Fail</color> the adverts settings lack gameId, interstitialId or rewardedVideoId");
+        sa::Log::Error(
+            "<color=red>Fail</color> the adverts settings lack gameId, interstitialId or rewardedVideoId");
         return std::nullopt;
     }
     return s;
@@ -36,7 +37,8 @@ AdvertSettings AdvertSettings::Load() {
     const auto path = Folder() / kFileName;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        sa::Log::Error("<color=red>Fail</color> cannot read the adverts settings " + path.filename().string());
+        sa::Log::Error("<color=red>Fail</color> cannot read the adverts settings " +
+                       path.filename().string());
         return {};
     }
     std::ostringstream text;

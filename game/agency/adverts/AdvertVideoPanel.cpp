@@ -35,10 +35,9 @@ void AdvertVideoPanel::Update(float) {
     if (!playing) return;
     if (sa::Label* text = countdown.get()) {
         const int seconds = static_cast<int>(std::ceil(local->secondsLeft()));
-        text->SetText(local->finished()
-                          ? Translation::Translate("Reward earned")
-                          : sa::TextUtil::FormatWith(Translation::Translate("Reward in {0} s"),
-                                                     {std::to_string(seconds)}));
+        text->SetText(local->finished() ? Translation::Translate("Reward earned")
+                                        : sa::TextUtil::FormatWith(Translation::Translate("Reward in {0} s"),
+                                                                   {std::to_string(seconds)}));
     }
 }
 

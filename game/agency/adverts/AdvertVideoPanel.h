@@ -6,7 +6,7 @@ namespace sa {
 class Button;
 class GameObject;
 class Label;
-}
+}  // namespace sa
 
 namespace game {
 

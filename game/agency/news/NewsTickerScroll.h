@@ -5,7 +5,7 @@
 namespace sa {
 class Label;
 class RectTransform;
-}
+}  // namespace sa
 
 namespace game {
 

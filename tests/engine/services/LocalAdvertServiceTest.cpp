@@ -12,15 +12,19 @@ namespace {
 
 // Every report as one line, in arrival order.
 class Recorder : public AdvertListener {
-public:
+  public:
     std::vector<std::string> lines;
     void OnInitComplete() override { lines.push_back("init"); }
     void OnInitFailed(const std::string&) override { lines.push_back("init failed"); }
     void OnLoaded(const std::string& p) override { lines.push_back("loaded " + p); }
-    void OnLoadFailed(const std::string& p, const std::string&) override { lines.push_back("load failed " + p); }
+    void OnLoadFailed(const std::string& p, const std::string&) override {
+        lines.push_back("load failed " + p);
+    }
     void OnShowStarted(const std::string& p) override { lines.push_back("started " + p); }
     void OnShowClicked(const std::string& p) override { lines.push_back("clicked " + p); }
-    void OnShowFailed(const std::string& p, const std::string&) override { lines.push_back("show failed " + p); }
+    void OnShowFailed(const std::string& p, const std::string&) override {
+        lines.push_back("show failed " + p);
+    }
     void OnShowCompleted(const std::string& p, AdvertCompletion s) override {
         lines.push_back((s == AdvertCompletion::Completed ? "completed " : "skipped ") + p);
     }
@@ -30,7 +34,7 @@ public:
 using Lines = std::vector<std::string>;
 
 class LocalAdverts : public ::testing::Test {
-protected:
+  protected:
     void Ready() {
         ads.Init("game", &rec);
         ads.Load("rv");
@@ -83,10 +87,15 @@ TEST_F(LocalAdverts, FailuresAreReportedNotSwallowed) {
         Lines expected;
     };
     const Case cases[] = {
-        {"init refused", [](LocalAdvertService& a) { a.failInit = true; }, {"init failed", "load failed rv",
-                                                                            "show failed rv"}},
-        {"no fill", [](LocalAdvertService& a) { a.failLoad = true; }, {"init", "load failed rv", "show failed rv"}},
-        {"video broken", [](LocalAdvertService& a) { a.failShow = true; }, {"init", "loaded rv", "show failed rv"}},
+        {"init refused",
+         [](LocalAdvertService& a) { a.failInit = true; },
+         {"init failed", "load failed rv", "show failed rv"}},
+        {"no fill",
+         [](LocalAdvertService& a) { a.failLoad = true; },
+         {"init", "load failed rv", "show failed rv"}},
+        {"video broken",
+         [](LocalAdvertService& a) { a.failShow = true; },
+         {"init", "loaded rv", "show failed rv"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +125,8 @@ TEST_F(LocalAdverts, OneVideoAtATimeAndClicksWhilePlaying) {
     ads.Skip();
     ads.Click();  // nothing on screen any more
     ads.Deliver(0.f);
-    EXPECT_EQ(rec.Take(), (Lines{"loaded other", "started rv", "show failed other", "clicked rv", "skipped rv"}));
+    EXPECT_EQ(rec.Take(),
+              (Lines{"loaded other", "started rv", "show failed other", "clicked rv", "skipped rv"}));
 }
 
 TEST_F(LocalAdverts, ForgottenListenerHearsNothingMore) {

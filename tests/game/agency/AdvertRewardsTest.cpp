@@ -71,7 +71,8 @@ TEST_F(AdvertRewards, EachButtonPaysItsRewardForAWatchedVideoOnly) {
         Step();
         End(c.watched);
         const Balances after = Now();
-        EXPECT_EQ((Balances{after.money - before.money, after.popularity - before.popularity, after.xp - before.xp}),
+        EXPECT_EQ((Balances{after.money - before.money, after.popularity - before.popularity,
+                            after.xp - before.xp}),
                   c.gain);
         EXPECT_FALSE(manager->CanShowRewarded());  // until the next video has loaded
         Step();

@@ -14,7 +14,8 @@ TEST(AdvertSettings, ReadOnlyWithAllThreeIds) {
         bool ok;
     };
     const Case cases[] = {
-        {"complete", R"({"gameId":"g","interstitialId":"i","rewardedVideoId":"r","standIn":{"videoSeconds":2}})", true},
+        {"complete",
+         R"({"gameId":"g","interstitialId":"i","rewardedVideoId":"r","standIn":{"videoSeconds":2}})", true},
         {"no rewarded id", R"({"gameId":"g","interstitialId":"i"})", false},
         {"empty game id", R"({"gameId":"","interstitialId":"i","rewardedVideoId":"r"})", false},
         {"not an object", R"(["g","i","r"])", false},

@@ -53,7 +53,8 @@ class NewsQueue : public PlayerTestStore {
 TEST_F(NewsQueue, ShownInQueueOrderAndTheLastOneRepeats) {
     EXPECT_EQ(Runs(1), Texts{"before"}) << "an empty queue leaves the label alone";
     Player::SetAgencyName("Orbita");
-    for (int i = 0; i < 3; ++i) news->AddToQueueNews(News::AgencyNews("News: Space agency {0} creates new department"));
+    for (int i = 0; i < 3; ++i)
+        news->AddToQueueNews(News::AgencyNews("News: Space agency {0} creates new department"));
     news->AddToQueueNews("News: Tsunami hits Japan");
     const std::string bought = "News: Space agency Orbita creates new department";
     EXPECT_EQ(Runs(6), (Texts{bought, bought, bought, "News: Tsunami hits Japan", "News: Tsunami hits Japan",

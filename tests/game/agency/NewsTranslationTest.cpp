@@ -16,11 +16,11 @@ TEST(NewsTranslation, EveryNewsTextHasEachLanguage) {
     TextAssets::SetFolder(std::filesystem::path(SA_SOURCE_DIR) / "assets" / "text");
     Translation::Load();
     std::vector<std::string> texts = News::WorldNews();
-    texts.insert(texts.end(), {"New space agency called {0} is founded",
-                               "News: Space agency {0} creates new department",
-                               "Space agency {0} buys company {1} for {2} units",
-                               "Space Agency {0} launches new satellite to expand internet service",
-                               "Space agency {0} makes expedition to new discovered planet {1}"});
+    texts.insert(texts.end(),
+                 {"New space agency called {0} is founded", "News: Space agency {0} creates new department",
+                  "Space agency {0} buys company {1} for {2} units",
+                  "Space Agency {0} launches new satellite to expand internet service",
+                  "Space agency {0} makes expedition to new discovered planet {1}"});
     for (const char* lang : {"en-US", "pt-BR", "es-ES"}) {
         Translation::CURRENT_LANG = lang;
         for (const std::string& text : texts) {
