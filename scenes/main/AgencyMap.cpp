@@ -4,12 +4,17 @@
 
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/world2d/BoxCollider2D.h"
+#include "engine/world2d/WorldTap.h"
+#include "game/agency/departments/CameraFocusLink.h"
 #include "game/agency/departments/DepartmentBuilding.h"
 #include "game/agency/departments/DepartmentNavigation.h"
 #include "game/agency/departments/DepartmentScene.h"
 #include "game/agency/departments/DepartmentSlot.h"
 #include "game/agency/energy/EEEnergyGenerator.h"
+#include "game/core/startup/Interval.h"
+#include "game/presentation/camera/CameraFocus.h"
 #include "game/presentation/tags/MultiTag.h"
 #include "game/presentation/visibility/DisableIfUnlocked.h"
 #include "scenes/main/MainSceneParts.h"
@@ -22,7 +27,7 @@ namespace {
 constexpr float kHalf = 0.5f;
 
 // The plots, in world units: two rows of two with one between them, clear of the top and bottom bars.
-constexpr sa::Vec2 kPlots[] = {{-2.6f, 3.3f}, {2.6f, 3.3f}, {0.f, 0.2f}, {-2.6f, -2.9f}, {2.6f, -2.9f}};
+constexpr sa::Vec2 kPlots[] = {{-2.6f, 3.6f}, {2.6f, 3.6f}, {0.f, 0.15f}, {-2.6f, -3.3f}, {2.6f, -3.3f}};
 constexpr sa::Vec2 kBuildingSize{4.2f, 2.8f};
 
 // The six table places of a floor, two columns by three rows.
@@ -64,6 +69,13 @@ sa::GameObject* BuildInterior(sa::World& world, const AgencyDepartment& d) {
 }  // namespace
 
 void BuildAgencyMap(sa::World& world) {
+    // Focusing a building, plot or module flies the scene's camera there.
+    game::CameraFocusLink::onFocus = [](sa::GameObject& target) {
+        if (game::CameraFocus* focus = game::CameraFocus::GetCameraFocus()) focus->Focus(&target);
+    };
+    game::CameraFocusLink::onStop = [] {
+        if (game::CameraFocus* focus = game::CameraFocus::GetCameraFocus()) focus->Stop();
+    };
     sa::GameObject* map = world.CreateObject("AgencyMap");
     Sprite(world.CreateObject("Ground", map), "agency_ground", 0, 1.f);
 
@@ -84,8 +96,20 @@ void BuildAgencyMap(sa::World& world) {
     Sprite(emblem, "agency_icon_star", 5);
     marker->SetActive(false);
 
-    auto* navigation = world.CreateObject("AgencyNavigation")->AddComponent<game::DepartmentNavigation>();
+    sa::GameObject* navigationObject = world.CreateObject("AgencyNavigation");
+    auto* navigation = navigationObject->AddComponent<game::DepartmentNavigation>();
     navigation->externalScene = map->handle();
+    // The front end makes a new event system after the scene loads, and the world tap only takes the
+    // world surface of the one it found when enabled: hand an unclaimed surface to it, so taps reach
+    // the plots, buildings and modules.
+    game::Interval::Start(
+        [](game::Interval& timer) {
+            sa::World& w = timer.world();
+            sa::EventSystem* events = sa::EventSystem::Get(w);
+            if (!events || events->worldInput().worldHandler()) return;
+            if (auto* tap = w.FindObjectOfType<sa::WorldTap>()) events->SetWorldHandler(tap);
+        },
+        0.f, navigationObject);
 
     for (const AgencyDepartment& d : kAgencyDepartments) {
         sa::GameObject* interior = BuildInterior(world, d);

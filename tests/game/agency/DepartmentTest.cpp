@@ -137,13 +137,14 @@ TEST_F(Departments, PurchasePlacesTheBuildingOnThePlotForGood) {
     Player::SetMoney(2000);
     SetLevel(3);
     EXPECT_FALSE(building->gameObject().activeSelf()) << "not owned: hidden";
+    const int popularity = Player::GetPopularity();
     Buy();
     EXPECT_TRUE(Player::IsUnlocked("DepSlotPlot2"));
     EXPECT_TRUE(building->gameObject().activeSelf());
     EXPECT_EQ(building->transform().position(), (sa::Vec3{2.5f, 3.f, 0.f}));
     EXPECT_EQ(Player::GetInt("stats_total_departments", 0), 1);
     EXPECT_TRUE(Player::IsUnlocked("bought_first_department"));
-    EXPECT_EQ(Player::GetPopularity(), 20);
+    EXPECT_EQ(Player::GetPopularity(), popularity + 20);
     EXPECT_TRUE(offer->newUpgradeDialog->activeSelf());
     EXPECT_EQ(offer->newUpgradeDialogImage->sprite(), "agency_icon_star");
     EXPECT_EQ(bought, 1);

@@ -96,9 +96,9 @@ TEST_F(Energy, ARechargeOnAFullModuleEndsAtTheNextFrame) {
 }
 
 TEST_F(Energy, AHiddenModuleKeepsChargingAndSaving) {
-    Player::SetInt("prop_energy_StarExplorationModule", 100);
     Build();
     star->gameObject().SetActive(false);  // its department is hidden: nothing holds it full
+    star->capacity = 100;
     star->SetCharge(true);
     Frames(3);
     EXPECT_EQ(star->capacity, 100 + 3 * 200000);
