@@ -6,6 +6,8 @@
 #include "game/core/store/PlayerStoreBridge.h"
 #include "game/core/translation/TextAssets.h"
 #include "game/core/translation/Translation.h"
+#include "game/presentation/audio/AudioServices.h"
+#include "game/presentation/buttons/UiSound.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/main/MainScene.h"
@@ -16,6 +18,8 @@ void SetUpGame(sa::Runtime& runtime) {
     game::Player::SetStore(&runtime.store());
     runtime.SetStoreBridge(std::make_unique<game::PlayerStoreBridge>(runtime.store()));
     game::TextAssets::SetFolder(runtime.assets().assetDir + "/text");
+    game::UiSound::UseEngineAudio(runtime.audio(), runtime.clips());
+    game::AudioServices::Set(&runtime.audio(), &runtime.clips());
 
     sa::SceneManager& scenes = runtime.world().scenes();
     scenes.Register(kFirstScene, BuildLoadingScene);
