@@ -3,6 +3,7 @@
 
 namespace game {
 
+class Table;
 class TableBehaviour;
 
 // What tables ask of systems built on top of them. The tutorial conversations and the upgrade dialog
@@ -13,9 +14,13 @@ struct TableHooks {
     // A tap on a table: close the upgrade dialog if it is open, then open it for `table`.
     static inline std::function<void(TableBehaviour& table)> openUpgradeDialog;
 
+    // A tap on a single fixed table: focus the camera on it and open its upgrade dialog.
+    static inline std::function<void(Table& table)> openSingleTableDialog;
+
     static void Reset() {
         tutorialHowToSellPlanets = {};
         openUpgradeDialog = {};
+        openSingleTableDialog = {};
     }
 };
 
