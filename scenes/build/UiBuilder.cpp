@@ -1,0 +1,67 @@
+#include "scenes/build/UiBuilder.h"
+
+namespace scenes {
+
+sa::GameObject* MakeCanvas(sa::World& world, const std::string& name, int sortingOrder) {
+    sa::GameObject* o = world.CreateObject(name);
+    o->AddComponent<sa::RectTransform>();
+    o->AddComponent<sa::Canvas>()->SetSortingOrder(sortingOrder);
+    return o;
+}
+
+sa::GameObject* MakeRect(sa::GameObject* parent, const std::string& name, sa::Vec2 anchorAt, sa::Vec2 offset,
+                         sa::Vec2 size) {
+    sa::GameObject* o = parent->world().CreateObject(name, parent);
+    auto* rt = o->AddComponent<sa::RectTransform>();
+    rt->SetAnchors(anchorAt, anchorAt);
+    rt->SetPivot(anchorAt);
+    rt->SetAnchoredPosition(offset);
+    rt->SetSizeDelta(size);
+    return o;
+}
+
+sa::GameObject* MakeFill(sa::GameObject* parent, const std::string& name, float margin) {
+    sa::GameObject* o = parent->world().CreateObject(name, parent);
+    auto* rt = o->AddComponent<sa::RectTransform>();
+    rt->Stretch();
+    rt->SetSizeDelta({-2.f * margin, -2.f * margin});
+    return o;
+}
+
+sa::Label* AddLabel(sa::GameObject* o, const std::string& text, float size, const sa::Color& color, bool bold,
+                    sa::UiAlign align) {
+    auto* l = o->AddComponent<sa::Label>(text);
+    l->SetFontSize(size);
+    l->SetColor(color);
+    l->SetBold(bold);
+    l->SetAlignment(align);
+    return l;
+}
+
+sa::Image* AddImage(sa::GameObject* o, const sa::Color& color, const std::string& sprite, float slice) {
+    auto* img = o->AddComponent<sa::Image>(color);
+    if (!sprite.empty()) img->SetSprite(sprite);
+    if (slice > 0.f) {
+        img->SetType(sa::Image::Type::Sliced);
+        img->SetSliceBorder(slice);
+    }
+    return img;
+}
+
+sa::Image* AddPanel(sa::GameObject* o) {
+    sa::Image* img = AddImage(o, sa::Color::White(), "panel", 64.f);
+    img->SetRaycastTarget(true);
+    return img;
+}
+
+sa::Button* MakeButton(sa::GameObject* parent, const std::string& name, const std::string& text, sa::Vec2 anchorAt,
+                       sa::Vec2 offset, sa::Vec2 size, bool primary) {
+    sa::GameObject* o = MakeRect(parent, name, anchorAt, offset, size);
+    AddImage(o, sa::Color::White(), primary ? "button_primary" : "button_secondary", 80.f)->SetRaycastTarget(true);
+    auto* b = o->AddComponent<sa::Button>();
+    sa::GameObject* t = MakeFill(o, "Text", 12.f);
+    AddLabel(t, text, type::kButton, primary ? palette::kSpaceDeep : palette::kText, true);
+    return b;
+}
+
+}  // namespace scenes
