@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/agency/energy/EEEnergyGenerator.h"
 #include "game/tables/kinds/FinderTable.h"
 #include "tests/game/tables/TableFixture.h"
 
@@ -96,6 +97,43 @@ TEST_F(TableCycleTest, DestroyedTableLeavesNoRunningTimers) {
     EXPECT_LT(world->componentCount(), before - 2);
     Frames(200);
     EXPECT_EQ(Player::GetInt(CatalogueKeys::TypeCount("asteroid"), 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class TableEnergyTest : public game::test::TableFixture {
+  protected:
+    EEEnergyGenerator* Module(int capacity) {
+        auto* module = world->CreateObject("Module")->AddComponent<EEEnergyGenerator>();
+        module->id = "StarExplorationModule";
+        module->defaultCapacity = module->capacity = capacity;
+        return module;
+    }
+};
+
+TEST_F(TableEnergyTest, TableCountsInItsModuleAndStandsStillWithoutCharge) {
+    EEEnergyGenerator* module = Module(0);
+    TableBehaviour* table = Buy("TAsteroidFinder");
+    ASSERT_NE(table, nullptr);
+    table->energyConsume = 3;
+    Frames(1);
+    EXPECT_EQ(table->energyModuleID, "StarExplorationModule");
+    EXPECT_EQ(module->energyFactorization, 3);
+    Frames(4 * 30 + 1);
+    EXPECT_EQ(Player::GetInt(CatalogueKeys::TypeCount("asteroid"), 0), 0);
+    EXPECT_EQ(table->counter, 0.f);
+    // A removed table no longer counts in its department's module.
+    world->Destroy(&table->gameObject());
+    Frames(1);
+    EXPECT_EQ(module->energyFactorization, 0);
+}
+
+TEST_F(TableEnergyTest, ChargedModuleLetsTheCycleRun) {
+    Module(1000);
+    ASSERT_NE(Buy("TAsteroidFinder"), nullptr);
+    EXPECT_EQ(FrameOfFirstDiscovery("asteroid", 200), 1 + 4 * 30);
 }
 
 }  // namespace
