@@ -52,22 +52,22 @@ class AdvertRewards : public PlayerTestStore {
 TEST_F(AdvertRewards, EachButtonPaysItsRewardForAWatchedVideoOnly) {
     struct Case {
         const char* name;
-        void (StoreManager::*button)();
+        void (*button)(StoreManager&);
         bool watched;
         Balances gain;
     };
     const Case cases[] = {
-        {"money watched", &StoreManager::WatchAds1000, true, {1000, 0, 0}},
-        {"popularity watched", &StoreManager::WatchAds5000Popularity, true, {0, 5000, 0}},
-        {"experience watched", &StoreManager::WatchAds200XP, true, {0, 0, 200}},
-        {"money skipped", &StoreManager::WatchAds1000, false, {0, 0, 0}},
-        {"popularity skipped", &StoreManager::WatchAds5000Popularity, false, {0, 0, 0}},
+        {"money watched", [](StoreManager& m) { m.WatchAds1000(); }, true, {1000, 0, 0}},
+        {"popularity watched", [](StoreManager& m) { m.WatchAds5000Popularity(); }, true, {0, 5000, 0}},
+        {"experience watched", [](StoreManager& m) { m.WatchAds200XP(); }, true, {0, 0, 200}},
+        {"money skipped", [](StoreManager& m) { m.WatchAds1000(); }, false, {0, 0, 0}},
+        {"popularity skipped", [](StoreManager& m) { m.WatchAds5000Popularity(); }, false, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(manager->CanShowRewarded());
         const Balances before = Now();
-        (manager->*c.button)();
+        c.button(*manager);
         Step();
         End(c.watched);
         const Balances after = Now();
