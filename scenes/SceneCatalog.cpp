@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/driver/Runtime.h"
+#include "game/agency/adverts/AdvertSettings.h"
 #include "game/core/store/Player.h"
 #include "game/core/store/PlayerStoreBridge.h"
 #include "game/core/translation/TextAssets.h"
@@ -18,6 +19,7 @@ void SetUpGame(sa::Runtime& runtime) {
     game::Player::SetStore(&runtime.store());
     runtime.SetStoreBridge(std::make_unique<game::PlayerStoreBridge>(runtime.store()));
     game::TextAssets::SetFolder(runtime.assets().assetDir + "/text");
+    game::AdvertSettings::SetFolder(runtime.assets().assetDir + "/config");
     game::UiSound::UseEngineAudio(runtime.audio(), runtime.clips());
     game::AudioServices::Set(&runtime.audio(), &runtime.clips());
 

@@ -136,7 +136,9 @@ void Runtime::UpdateScreenSize() {
 }
 
 void Runtime::Start(const std::string& firstScene) {
-    EventSystem::Ensure(*world_);
+    // One event system for the whole run: kept across scene loads, so what a scene hooks onto it at
+    // build time (the world tap surface, camera drags) is still there when the scene runs.
+    world_->DontDestroyOnLoad(&EventSystem::Ensure(*world_)->gameObject());
     world_->scenes().LoadScene(firstScene);
 }
 

@@ -4,16 +4,13 @@
 
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/world2d/BoxCollider2D.h"
-#include "engine/world2d/WorldTap.h"
 #include "game/agency/departments/CameraFocusLink.h"
 #include "game/agency/departments/DepartmentBuilding.h"
 #include "game/agency/departments/DepartmentNavigation.h"
 #include "game/agency/departments/DepartmentScene.h"
 #include "game/agency/departments/DepartmentSlot.h"
 #include "game/agency/energy/EEEnergyGenerator.h"
-#include "game/core/startup/Interval.h"
 #include "game/presentation/camera/CameraFocus.h"
 #include "game/presentation/tags/MultiTag.h"
 #include "game/presentation/visibility/DisableIfUnlocked.h"
@@ -99,17 +96,6 @@ void BuildAgencyMap(sa::World& world) {
     sa::GameObject* navigationObject = world.CreateObject("AgencyNavigation");
     auto* navigation = navigationObject->AddComponent<game::DepartmentNavigation>();
     navigation->externalScene = map->handle();
-    // The front end makes a new event system after the scene loads, and the world tap only takes the
-    // world surface of the one it found when enabled: hand an unclaimed surface to it, so taps reach
-    // the plots, buildings and modules.
-    game::Interval::Start(
-        [](game::Interval& timer) {
-            sa::World& w = timer.world();
-            sa::EventSystem* events = sa::EventSystem::Get(w);
-            if (!events || events->worldInput().worldHandler()) return;
-            if (auto* tap = w.FindObjectOfType<sa::WorldTap>()) events->SetWorldHandler(tap);
-        },
-        0.f, navigationObject);
 
     for (const AgencyDepartment& d : kAgencyDepartments) {
         sa::GameObject* interior = BuildInterior(world, d);

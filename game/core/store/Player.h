@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/agency/departments/DepartmentNavigation.h"
 #include "game/core/economy/PlayerEconomy.h"
 #include "game/core/stats/NumberFormats.h"
 #include "game/discoveries/StarCatalogue.h"
@@ -14,6 +15,9 @@ namespace game {
 class Player : public sa::Component, public PlayerEconomy {
   public:
     static Player* GetPlayer();
+
+    // Back from a department's floor to the agency map.
+    static void LeaveDepartment() { DepartmentNavigation::LeaveDepartment(); }
 
     // The "k"/"M" and grouped number formats.
     static std::string FormatNumber(std::int64_t n) { return NumberFormats::FormatNumber(n); }
