@@ -5,7 +5,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/world2d/WorldTap.h"
 #include "game/core/calendar/DateEventHandler.h"
 #include "game/core/economy/MoneyMiddleware.h"
 #include "game/core/economy/PlayerStatusProviderMiddleware.h"
@@ -13,6 +12,7 @@
 #include "game/core/stats/DataMiddleware.h"
 #include "game/core/store/Player.h"
 #include "game/goals/MissionManager.h"
+#include "game/presentation/buttons/WorldButtonInput.h"
 #include "game/presentation/tags/MultiTagManualCacher.h"
 
 namespace scenes {
@@ -37,7 +37,7 @@ void BuildManagers(sa::World& world) {
     m->AddComponent<game::DateEventHandler>();
     m->AddComponent<game::MissionManager>();
     m->AddComponent<game::MultiTagManualCacher>();
-    m->AddComponent<sa::WorldTap>();
+    m->AddComponent<game::WorldButtonInput>();  // the world tap surface, remembering the last tap
 }
 
 void BuildMainScene(sa::World& world) {
