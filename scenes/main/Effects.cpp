@@ -6,6 +6,8 @@
 #include "game/core/stats/IntProvider.h"
 #include "game/core/stats/MoneyText.h"
 #include "game/core/stats/StringProvider.h"
+#include "game/presentation/audio/AudioServices.h"
+#include "game/presentation/audio/GameAudio.h"
 #include "game/presentation/effects/AddCryptocurrency.h"
 #include "game/presentation/effects/AddMoney.h"
 #include "game/presentation/effects/AddPopularity.h"
@@ -110,6 +112,24 @@ void SetWorth(sa::GameObject& bubble, int worth) {
     if (auto* p = bubble.GetComponent<game::PopTouch>()) p->pop = worth;
 }
 
+// Arrival sounds on the game's shared players: money, experience and popularity share the money
+// player, crypto-coins have their own.
+void HookSounds() {
+    using Source = game::EffectSounds::Source;
+    auto player = [](Source s) -> sa::AudioPlayer* {
+        game::GameAudio* audio = game::GameAudio::GetGameAudio();
+        if (!audio) return nullptr;
+        return s == Source::Crypto ? &audio->cryptocurrencySound : &audio->moneySound;
+    };
+    game::EffectSounds::playOnce = [player](Source s, const std::string& clip) {
+        sa::AudioPlayer* p = player(s);
+        if (sa::ClipPtr c = game::AudioServices::Clip(clip); p && c) p->PlayOneShot(c);
+    };
+    game::EffectSounds::stop = [player](Source s) {
+        if (sa::AudioPlayer* p = player(s)) p->Stop();
+    };
+}
+
 void HookEconomy() {
     using game::EconomyHooks;
     EconomyHooks::moneyEffect = StreamHook(&game::AddMoney::GetAddMoney);
@@ -137,6 +157,7 @@ void BuildEffects(sa::World& world) {
     BuildStreams(canvas);
     BuildSubtract(world);
     HookEconomy();
+    HookSounds();
 }
 
 void BuildLevelUpEffects(sa::World& world) {

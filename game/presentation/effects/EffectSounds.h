@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The sounds the reward effects play, on the game's shared sources. The audio set-up connects these
-// (RewardAudio::Connect, or the game's audio manager); while they are empty the effects are silent.
+// The sounds the reward effects play, on the game's shared sources. The scene connects these to its
+// sound players; while they are empty the effects are silent (and tests listen here).
 struct EffectSounds {
     enum class Source { Money, Crypto };
 

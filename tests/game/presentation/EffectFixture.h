@@ -40,9 +40,6 @@ class EffectFixture : public ::testing::Test {
         Player::SetStore(store_.get());
         EconomyHooks::Reset();
         EffectSounds::Reset();
-        EffectSounds::playOnce = [this](EffectSounds::Source, const std::string& clip) {
-            sounds.push_back(clip);
-        };
         Player::UnlockItem("prop_setting_enable_particles");
         sa::Screen::SetSize(1080, 1920);
         sa::Random::Default().Seed(7);
@@ -57,6 +54,10 @@ class EffectFixture : public ::testing::Test {
         scenes::BuildPopups(*world);
         scenes::BuildLevelUpEffects(*world);
         world->EndBuild();
+        // Over the scene's own sound players: the test listens instead.
+        EffectSounds::playOnce = [this](EffectSounds::Source, const std::string& clip) {
+            sounds.push_back(clip);
+        };
         world->Frame(kDt);  // first starts: the run's extra experience point leaves as a star
     }
     void TearDown() override {
