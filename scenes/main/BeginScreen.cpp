@@ -4,8 +4,12 @@
 #include "game/core/startup/DisableBeginScreen.h"
 #include "game/core/translation/LangButton.h"
 #include "game/core/translation/TextTranslater.h"
+#include "game/presentation/audio/AudioFade.h"
+#include "game/presentation/settings/SetImageIfFlatEarthTheme.h"
+#include "game/presentation/settings/ThemeButton.h"
 #include "scenes/build/UiBuilder.h"
 #include "scenes/main/MainScene.h"
+#include "scenes/main/ThemeCard.h"
 
 namespace scenes {
 
@@ -30,9 +34,19 @@ void BuildBeginScreen(sa::World& world) {
     AddImage(screen, sa::Color::White(), "bg_space")->SetRaycastTarget(true);  // covers the game until Play
     auto* begin = screen->AddComponent<game::DisableBeginScreen>();
     begin->beginScreen = sa::Handle<sa::GameObject>(screen);
+    if (sa::GameObject* music = world.FindPath("Audio/MenuMusic")) {
+        begin->menuAudioFade = [fade = sa::Handle<game::AudioFade>(music->GetComponent<game::AudioFade>())] {
+            if (game::AudioFade* f = fade.get()) f->Play();
+        };
+    }
 
     AddLabel(MakeRect(screen, "GameTitle", anchor::kTop, {0.f, -260.f}, {1000.f, 160.f}), "Space Agency",
              type::kHeading * 1.6f, palette::kPrimary, true);
+
+    // The home world rises over the bottom edge, in the chosen theme.
+    sa::GameObject* earth = MakeRect(screen, "Earth", anchor::kBottom, {0.f, -300.f}, {900.f, 900.f});
+    AddImage(earth, sa::Color::White(), "theme_planet");
+    earth->AddComponent<game::SetImageIfFlatEarthTheme>()->sprite = "theme_flat";
 
     // The content slides out and in again between the language and the theme choice.
     sa::GameObject* content = MakeRect(screen, "Content", anchor::kCenter, {0.f, -80.f}, {1000.f, 1100.f});
@@ -45,17 +59,16 @@ void BuildBeginScreen(sa::World& world) {
     auto* layout = languages->AddComponent<sa::VerticalLayout>();
     layout->spacing = 40.f;
 
-    sa::GameObject* themes = MakeRect(content, "ThemeChoiceGroup", anchor::kTop, {0.f, -160.f}, {800.f, 760.f});
+    sa::GameObject* themes =
+        MakeRect(content, "ThemeChoiceGroup", anchor::kTop, {0.f, -160.f}, {800.f, 760.f});
     themes->SetTag("ThemeChoiceGroup");
-    sa::GameObject* planet = MakeRect(themes, "Planet", anchor::kTop, {0.f, 0.f}, {420.f, 420.f});
-    AddPanel(planet);
-    AddImage(MakeRect(planet, "Icon", anchor::kTop, {0.f, -40.f}, {256.f, 256.f}), sa::Color::White(),
-             "theme_planet");
-    AddLabel(MakeRect(planet, "Name", anchor::kBottom, {0.f, 30.f}, {380.f, 80.f}), "Planet", type::kButton,
-             palette::kText, true)
-        ->gameObject()
-        .AddComponent<game::TextTranslater>();
-    planet->SetActive(false);
+    // The two themes side by side; a tap switches behind the black fade and the player goes on with Play.
+    for (sa::GameObject* card :
+         {MakeThemeCard(themes, "Planet", game::ThemeButton::kPlanet, "theme_planet", nullptr, -200.f, 360.f),
+          MakeThemeCard(themes, "FlatEarth", game::ThemeButton::kFlatEarth, "theme_flat", nullptr, 200.f,
+                        360.f)}) {
+        card->SetActive(false);
+    }
     sa::Button* play = MakeButton(themes, "Play", "Play", anchor::kBottom, {0.f, 60.f}, {480.f, 150.f});
     play->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
     play->gameObject().SetActive(false);
@@ -64,19 +77,21 @@ void BuildBeginScreen(sa::World& world) {
         if (auto* b = beginRef.get()) b->Play();
     });
 
-    sa::Button* skip = MakeButton(screen, "Skip", "Skip", anchor::kBottomRight, {-48.f, 80.f}, {300.f, 132.f}, false);
+    sa::Button* skip =
+        MakeButton(screen, "Skip", "Skip", anchor::kBottomRight, {-48.f, 80.f}, {300.f, 132.f}, false);
     skip->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
     skip->gameObject().SetActive(false);
 
     sa::Handle<sa::Animator> animatorRef(animator);
     game::LangButton* first = nullptr;
     for (const Language& lang : kLanguages) {
-        sa::Button* b = MakeButton(languages, lang.code, lang.name, anchor::kTop, {0.f, 0.f}, {640.f, 150.f}, false);
+        sa::Button* b =
+            MakeButton(languages, lang.code, lang.name, anchor::kTop, {0.f, 0.f}, {640.f, 150.f}, false);
         sa::GameObject* text = b->gameObject().Find("Text");
         text->GetComponent<sa::RectTransform>()->SetSizeDelta({-220.f, -24.f});
         text->GetComponent<sa::RectTransform>()->SetAnchoredPosition({60.f, 0.f});
-        AddImage(MakeRect(&b->gameObject(), "Flag", anchor::kLeft, {40.f, 0.f}, {120.f, 80.f}), sa::Color::White(),
-                 lang.flag);
+        AddImage(MakeRect(&b->gameObject(), "Flag", anchor::kLeft, {40.f, 0.f}, {120.f, 80.f}),
+                 sa::Color::White(), lang.flag);
         auto* lb = b->gameObject().AddComponent<game::LangButton>();
         lb->lenguage = lang.code;
         lb->skipButton = sa::Handle<sa::GameObject>(&skip->gameObject());
