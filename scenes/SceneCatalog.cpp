@@ -7,6 +7,10 @@
 #include "game/core/store/PlayerStoreBridge.h"
 #include "game/core/translation/TextAssets.h"
 #include "game/core/translation/Translation.h"
+#include "game/tables/kinds/FinderKinds.h"
+#include "game/tables/kinds/TAsteroidFinder.h"
+#include "game/tables/kinds/TGalaxyFinder.h"
+#include "game/tables/kinds/TPlanetFinder.h"
 #include "game/presentation/audio/AudioServices.h"
 #include "game/presentation/buttons/UiSound.h"
 #include "scenes/demo/DemoScene.h"
@@ -31,6 +35,10 @@ void SetUpGame(sa::Runtime& runtime) {
     // Once per run, after the loading scene exists and before the main scene loads.
     scenes.AddStartupHook("Player.SetDataPath", [] { game::Player::SetDataPath(); });
     scenes.AddStartupHook("Translation.Load", [] { game::Translation::Load(); });
+    game::FinderKinds::Register();
+    scenes.AddStartupHook("TAsteroidFinder.OnInitGame", [&scenes] { game::TAsteroidFinder::OnInitGame(scenes); });
+    scenes.AddStartupHook("TPlanetFinder.OnInitGame", [&scenes] { game::TPlanetFinder::OnInitGame(scenes); });
+    scenes.AddStartupHook("TGalaxyFinder.OnInitGame", [&scenes] { game::TGalaxyFinder::OnInitGame(scenes); });
 }
 
 }  // namespace scenes
