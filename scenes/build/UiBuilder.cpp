@@ -1,5 +1,7 @@
 #include "scenes/build/UiBuilder.h"
 
+#include "game/core/translation/TextTranslater.h"
+
 namespace scenes {
 
 sa::GameObject* MakeCanvas(sa::World& world, const std::string& name, int sortingOrder) {
@@ -62,6 +64,24 @@ sa::Button* MakeButton(sa::GameObject* parent, const std::string& name, const st
     sa::GameObject* t = MakeFill(o, "Text", 12.f);
     AddLabel(t, text, type::kButton, primary ? palette::kSpaceDeep : palette::kText, true);
     return b;
+}
+
+sa::GameObject* MakeBarTile(sa::World& world, const std::string& name, const std::string& icon,
+                            const std::string& text) {
+    sa::GameObject* bar = world.FindPath("HUD/SafeArea/BottomBar");
+    if (!bar) return nullptr;
+    sa::GameObject* o = MakeRect(bar, name, anchor::kCenter, {0.f, 0.f}, {150.f, 132.f});
+    AddImage(o, sa::Color::White(), "button_secondary", 80.f)->SetRaycastTarget(true);
+    AddImage(MakeRect(o, "Icon", anchor::kTop, {0.f, -8.f}, {76.f, 76.f}), sa::Color::White(), icon);
+    sa::GameObject* t = MakeRect(o, "Text", anchor::kBottom, {0.f, 6.f}, {146.f, 44.f});
+    AddLabel(t, text, type::kSmall - 2.f, palette::kText, true)->gameObject().AddComponent<game::TextTranslater>();
+    return o;
+}
+
+sa::Button* MakeBarButton(sa::World& world, const std::string& name, const std::string& icon,
+                          const std::string& text) {
+    sa::GameObject* o = MakeBarTile(world, name, icon, text);
+    return o ? o->AddComponent<sa::Button>() : nullptr;
 }
 
 }  // namespace scenes

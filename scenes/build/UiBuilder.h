@@ -62,4 +62,12 @@ sa::Image* AddPanel(sa::GameObject* o);
 sa::Button* MakeButton(sa::GameObject* parent, const std::string& name, const std::string& text, sa::Vec2 anchorAt,
                        sa::Vec2 offset, sa::Vec2 size, bool primary = true);
 
+// A tile of the HUD's bottom bar: icon above a short label, sized so six fit the bar; the caller adds
+// the button component it needs. The label's text goes through translation. Null without a HUD.
+sa::GameObject* MakeBarTile(sa::World& world, const std::string& name, const std::string& icon,
+                            const std::string& text);
+// A bar tile with a plain button.
+sa::Button* MakeBarButton(sa::World& world, const std::string& name, const std::string& icon,
+                          const std::string& text);
+
 }  // namespace scenes

@@ -182,9 +182,7 @@ void BuildDepartmentUi(sa::World& world) {
     BuildBuyDialog(world, canvas);
     BuildModuleDialog(canvas);
 
-    if (sa::GameObject* bottom = world.FindPath("HUD/SafeArea/BottomBar")) {
-        sa::Button* leave = Translated(
-            MakeButton(bottom, "Leave", "Leave", anchor::kCenter, {0.f, 0.f}, {300.f, 132.f}, false));
+    if (sa::Button* leave = MakeBarButton(world, "Leave", "hud_leave", "Leave")) {
         leave->gameObject().AddComponent<game::MultiTag>()->tags = {"DepartmentLeave"};
         leave->onClick.AddListener([] { game::DepartmentNavigation::LeaveDepartment(); });
     }

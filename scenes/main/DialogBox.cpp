@@ -23,14 +23,11 @@ constexpr sa::Vec2 kFaceSize{280.f, 280.f};
 constexpr sa::Vec2 kMouthAnchor{0.5f - 4.2f / 280.f, 0.3f - 4.3f / 280.f};
 
 void AddHelpButton(sa::World& world) {
-    sa::GameObject* bar = world.FindPath("HUD/SafeArea/BottomBar");
-    if (!bar) {
+    sa::GameObject* help = MakeBarTile(world, "Help", "dialog_help", "Help");
+    if (!help) {
         sa::Log::Warning("DialogBox: no HUD bottom bar for the help button");
         return;
     }
-    sa::GameObject* help = MakeRect(bar, "Help", anchor::kCenter, {0.f, 0.f}, {132.f, 132.f});
-    AddImage(help, sa::Color::White(), "dialog_help")->SetRaycastTarget(true);
-    AddLabel(MakeFill(help, "Text"), "?", type::kHeading, palette::kText, true);
     auto* button = help->AddComponent<game::PressButton>();
     button->pressedChildY = -8.f;
     button->onClick.AddListener([] { game::HelpConversation::Play(); });

@@ -76,16 +76,8 @@ sa::GameObject* MakeEntry(sa::World& world, sa::GameObject* parent, bool main) {
 
 sa::GameObject* MakeOpenButton(sa::World& world, const std::string& name, const std::string& icon,
                                const std::string& text) {
-    sa::GameObject* bar = world.FindPath("HUD/SafeArea/BottomBar");
-    if (!bar) return nullptr;
-    sa::Button* b = MakeButton(bar, name, text, anchor::kCenter, {0.f, 0.f}, {340.f, 132.f}, false);
-    auto* label = b->gameObject().Find("Text")->GetComponent<sa::RectTransform>();
-    label->SetSizeDelta({-132.f, -24.f});
-    label->SetAnchoredPosition({50.f, 0.f});
-    b->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
-    AddImage(MakeRect(&b->gameObject(), "Icon", anchor::kLeft, {16.f, 0.f}, {96.f, 96.f}), sa::Color::White(),
-             icon);
-    return &b->gameObject();
+    sa::Button* b = MakeBarButton(world, name, icon, text);
+    return b ? &b->gameObject() : nullptr;
 }
 
 }  // namespace
