@@ -107,12 +107,8 @@ void BuildSettingsPanel(sa::World& world) {
     });
     panel->SetActive(false);
 
-    sa::GameObject* bar = world.FindPath("HUD/SafeArea/BottomBar");
-    if (!bar) return;
-    sa::Button* open =
-        MakeButton(bar, "SettingsButton", "", anchor::kCenter, {0.f, 0.f}, {132.f, 132.f}, false);
-    AddImage(MakeRect(&open->gameObject(), "Icon", anchor::kCenter, {0.f, 0.f}, {96.f, 96.f}),
-             sa::Color::White(), "set_gear");
+    sa::Button* open = MakeBarButton(world, "SettingsButton", "set_gear", "Settings");
+    if (!open) return;
     open->onClick.AddListener([panelRef] {
         sa::GameObject* p = panelRef.get();
         if (!p) return;
