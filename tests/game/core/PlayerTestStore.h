@@ -14,16 +14,14 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/core/economy/EconomyHooks.h"
 #include "game/core/store/Player.h"
+#include "support/TestStore.h"
 
 namespace game::test {
 
 class PlayerTestStore : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() / ("sa-player-" + std::to_string(::getpid()) + "-" +
-                                                         info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir_);
+        dir_ = test_support::FreshTestFolder("player");
         EconomyHooks::Reset();
         PlayerStore::onItemUnlocked = {};
         Player::SIGNAL_PAUSE_UPGRADES = false;
@@ -57,11 +55,7 @@ class PlayerTestStore : public ::testing::Test {
 
   private:
     void Open() {
-        sa::StoreOptions o;
-        o.dbPath = dir_ / "prefs.db";
-        o.keyFilePath = dir_ / "prefs.key";
-        o.log = [](sa::StoreLogKind, const std::string&) {};
-        store_ = std::make_unique<sa::PreferenceStore>(std::move(o));
+        store_ = test_support::OpenTestStore(dir_);
         Player::SetStore(store_.get());
     }
     void Close() {

@@ -13,21 +13,15 @@
 #include "engine/util/Random.h"
 #include "game/core/economy/EconomyHooks.h"
 #include "game/core/store/Player.h"
+#include "support/TestStore.h"
 
 namespace game::test {
 
 class DiscoveryFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("sa-disc-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir_);
-        sa::StoreOptions o;
-        o.dbPath = dir_ / "prefs.db";
-        o.keyFilePath = dir_ / "prefs.key";
-        o.log = [](sa::StoreLogKind, const std::string&) {};
-        store_ = std::make_unique<sa::PreferenceStore>(std::move(o));
+        dir_ = test_support::FreshTestFolder("disc");
+        store_ = test_support::OpenTestStore(dir_);
         Player::SetStore(store_.get());
         EconomyHooks::Reset();
         EconomyHooks::showSuccess = [this](const std::string& t) { successes.push_back(t); };

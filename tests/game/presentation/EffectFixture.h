@@ -20,6 +20,7 @@
 #include "game/presentation/effects/EffectSounds.h"
 #include "scenes/main/Effects.h"
 #include "scenes/main/MainScene.h"
+#include "support/TestStore.h"
 
 namespace game::test {
 
@@ -28,15 +29,8 @@ class EffectFixture : public ::testing::Test {
     static constexpr float kDt = 1.f / 60.f;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("sa-fx-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir_);
-        sa::StoreOptions o;
-        o.dbPath = dir_ / "prefs.db";
-        o.keyFilePath = dir_ / "prefs.key";
-        o.log = [](sa::StoreLogKind, const std::string&) {};
-        store_ = std::make_unique<sa::PreferenceStore>(std::move(o));
+        dir_ = test_support::FreshTestFolder("fx");
+        store_ = test_support::OpenTestStore(dir_);
         Player::SetStore(store_.get());
         EconomyHooks::Reset();
         EffectSounds::Reset();
