@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace sa {
+class GameObject;
+class Label;
+class SpriteRenderer;
+}  // namespace sa
+
+namespace game {
+
+class FollowScreenInWorld;
+class PressButton;
+class TableBehaviour;
+
+// The place for a table on a grid cell: locked with its price and level, then an add sign that opens
+// the table shop, then hidden under the table bought for it.
+class TSlot : public sa::Component {
+  public:
+    static constexpr const char* kFreeSlot = "StarExplorationTable1";
+    static constexpr const char* kAnyLevelDepartment = "ExtraterrestrialDepartmentTable";
+    // The price button and level label, made under the first object tagged "TimersPlace".
+    static constexpr const char* kPriceTemplate = "PTAddPrice";
+
+    std::string tableID;
+    std::int32_t minLevel = 0;
+    std::int32_t price = 0;
+    bool canUse = false;
+    bool isUnlockedBool = false;
+    bool hasKeyData = false;
+    bool u = false;
+    float slotScale = 0.27177f;
+    float popInDelay = 0.f;
+    sa::Handle<sa::SpriteRenderer> spriteRenderer;
+    sa::Handle<sa::GameObject> priceObject;  // holds "Buy" (price label in its child 0) and "Level"
+    sa::Handle<PressButton> buyButton;
+    sa::Handle<sa::Label> priceText, levelText;
+    sa::Handle<FollowScreenInWorld> followWorldBuy;
+
+    static std::string UnlockFlag(const std::string& tableID) { return "TSlot_" + tableID; }
+
+    // Set-up right after the cell names the slot: the tap, the price button, and the stored table.
+    void Instantiate();
+    // The price button: from the slot's level on, pays the price and unlocks the slot.
+    void Buy();
+    // The table on this slot was removed: the slot (and its add sign) is back and the cell is empty.
+    void EnableBecauseDestroyedTable();
+    // A table was placed on this slot.
+    void DisableBecauseBought();
+    void Disable();
+    // The table the slot restored at start, if any.
+    TableBehaviour* restoredTable() const { return restored_; }
+
+  protected:
+    void Start() override;
+    void Update(float dt) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    void OnTap();
+    void FreeUnlock();
+    void ShowPrice(bool on);
+    void Restore();
+
+    TableBehaviour* restored_ = nullptr;
+    float blink_ = 0.f;
+};
+
+}  // namespace game

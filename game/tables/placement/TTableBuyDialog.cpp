@@ -1,0 +1,31 @@
+#include "game/tables/placement/TTableBuyDialog.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/presentation/camera/CameraFocus.h"
+#include "game/tables/placement/TSlot.h"
+
+namespace game {
+
+void TTableBuyDialog::Awake() {
+    reference = sa::Handle<TTableBuyDialog>(this);
+}
+
+void TTableBuyDialog::Show(TSlot& target) {
+    slot = sa::Handle<TSlot>(&target);
+    if (sa::GameObject* panel = dialogObject.get()) panel->SetActive(true);
+    if (CameraFocus* focus = CameraFocus::GetCameraFocus()) focus->Focus(&target.gameObject());
+}
+
+void TTableBuyDialog::Hide() {
+    slot = nullptr;
+    if (sa::GameObject* panel = dialogObject.get()) panel->SetActive(false);
+    if (CameraFocus* focus = CameraFocus::GetCameraFocus()) focus->Stop();
+}
+
+void TTableBuyDialog::ShowItemBoughtDialog(const std::string& icon) {
+    if (sa::Image* image = newItemBoughtIcon.get(); image && !icon.empty()) image->SetSprite(icon);
+    if (sa::GameObject* panel = newItemBoughtDialog.get()) panel->SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace sa {
+class GameObject;
+class Image;
+}  // namespace sa
+
+namespace game {
+
+class TSlot;
+
+// The table shop: opened on an empty unlocked slot, it remembers the slot the bought table goes on.
+class TTableBuyDialog : public sa::Component {
+  public:
+    static inline sa::Handle<TTableBuyDialog> reference;
+
+    sa::Handle<TSlot> slot;
+    sa::Handle<sa::GameObject> dialogObject;
+    sa::Handle<sa::GameObject> newItemBoughtDialog;
+    sa::Handle<sa::Image> newItemBoughtIcon;
+
+    void Show(TSlot& target);
+    void Hide();
+    // The new-item panel with the bought table's picture.
+    void ShowItemBoughtDialog(const std::string& icon);
+
+  protected:
+    void Awake() override;
+};
+
+}  // namespace game
