@@ -23,10 +23,10 @@ namespace scenes {
 namespace {
 
 constexpr float kPanelWidth = 1016.f;
-constexpr float kPanelBottom = 226.f, kPanelHeight = 1240.f;
+constexpr float kPanelBottom = 226.f, kPanelHeight = 1270.f;
 constexpr float kRowWidth = 952.f, kRowHeight = 150.f, kRowGap = 12.f;
 constexpr float kScrollTop = -128.f;
-constexpr float kTelescopeHeight = 300.f;
+constexpr float kTelescopeHeight = 264.f;
 // Four entries fit beside the telescopes; without them the list takes their room too.
 constexpr float kScrollWithList = 4 * kRowHeight + 3 * kRowGap;
 constexpr float kScrollAlone = kScrollWithList + kTelescopeHeight + 24.f;
@@ -119,7 +119,7 @@ sa::GameObject* BuildParticle(sa::World& world, sa::GameObject* parent) {
 void BuildTelescopes(sa::GameObject* panel, float top) {
     sa::GameObject* list =
         MakeRect(panel, "Telescopes", anchor::kTop, {0.f, top}, {kRowWidth, kTelescopeHeight});
-    Translated(AddLabel(MakeRect(list, "Heading", anchor::kTopLeft, {0.f, 0.f}, {kRowWidth, 56.f}),
+    Translated(AddLabel(MakeRect(list, "Heading", anchor::kTopLeft, {0.f, 36.f}, {kRowWidth, 56.f}),
                         "Telescope", type::kBody, palette::kTextSecondary, true, sa::UiAlign::MiddleLeft));
     constexpr float kWidth = 225.f, kGap = 17.f;
     float x = 0.f;
@@ -128,10 +128,10 @@ void BuildTelescopes(sa::GameObject* panel, float top) {
                                    {kWidth, 232.f}, false);
         sa::GameObject* o = &b->gameObject();
         o->Find("Text")->SetActive(false);
-        AddImage(MakeRect(o, "Icon", anchor::kTop, {0.f, -10.f}, {120.f, 120.f}), t.tint, "upg_telescope");
+        AddImage(MakeRect(o, "Icon", anchor::kTop, {0.f, -8.f}, {104.f, 104.f}), t.tint, "upg_telescope");
         AddLabel(MakeRect(o, "Class", anchor::kTopRight, {-12.f, -8.f}, {56.f, 56.f}), t.letter,
                  type::kButton, palette::kText, true);
-        Translated(AddLabel(MakeRect(o, "Name", anchor::kBottom, {0.f, 14.f}, {kWidth - 16.f, 80.f}), t.name,
+        Translated(AddLabel(MakeRect(o, "Name", anchor::kBottom, {0.f, 8.f}, {kWidth - 16.f, 76.f}), t.name,
                             type::kSmall, palette::kText, true));
         auto* use = o->AddComponent<game::TelescopeUseButton>();
         use->telescopeID = t.id;
@@ -170,14 +170,14 @@ void BuildUpgradeDialog(sa::World& world) {
     auto* layout = list->AddComponent<sa::VerticalLayout>();
     layout->spacing = kRowGap;
     layout->fitToContent = true;
-    // The scroll's top edge stays put as it grows: its anchored point is its centre.
+    // Anchored by its top edge, the list only grows downwards into the telescopes' room.
     dialog->scrollView = scroll->handle();
-    dialog->scrollWithList = {0.f, kScrollTop - kScrollWithList / 2.f};
+    dialog->scrollWithList = {0.f, kScrollTop};
     dialog->scrollWithListSize = {kRowWidth, kScrollWithList};
-    dialog->scrollAlone = {0.f, kScrollTop - kScrollAlone / 2.f};
+    dialog->scrollAlone = {0.f, kScrollTop};
     dialog->scrollAloneSize = {kRowWidth, kScrollAlone};
 
-    BuildTelescopes(panel, kScrollTop - kScrollWithList - 24.f);
+    BuildTelescopes(panel, kScrollTop - kScrollWithList - 40.f);
 
     sa::GameObject* foot = MakeRect(panel, "Foot", anchor::kBottom, {0.f, 28.f}, {kRowWidth, 150.f});
     sa::Button* remove =
