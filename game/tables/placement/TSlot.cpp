@@ -10,15 +10,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/util/Json.h"
 #include "game/core/store/Player.h"
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/buttons/WorldButton.h"
 #include "game/presentation/tags/MultiTag.h"
-#include "game/presentation/visibility/FollowScreenInWorld.h"
 #include "game/tables/framework/TableBehaviour.h"
 #include "game/tables/framework/TableKinds.h"
 #include "game/tables/placement/ProceduralTable.h"
+#include "game/tables/placement/ScreenRectOverWorld.h"
 #include "game/tables/placement/TTableBuyDialog.h"
 
 namespace game {
@@ -44,10 +45,6 @@ void TSlot::Instantiate() {
             world(), kPriceTemplate, places.empty() ? nullptr : places.front())) {
         ui->SetName(tableID);
         priceObject = ui->handle();
-        auto* follow = ui->AddComponent<FollowScreenInWorld>();
-        follow->target = gameObject().handle();
-        follow->immediate = true;
-        followWorldBuy = sa::Handle<FollowScreenInWorld>(follow);
         if (sa::GameObject* buy = ui->Find("Buy")) {
             if (auto* b = buy->GetComponent<PressButton>()) {
                 buyButton = sa::Handle<PressButton>(b);
@@ -58,8 +55,11 @@ void TSlot::Instantiate() {
         }
         if (sa::GameObject* level = ui->Find("Level"))
             if (auto* l = level->GetComponent<sa::Label>()) levelText = sa::Handle<sa::Label>(l);
-        // Off screen until the follower places it.
-        ui->transform().SetPosition(sa::Vec3{99999.f, 99999.f, 0.f});
+        // Off screen until the slot places it.
+        if (auto* rt = ui->GetComponent<sa::RectTransform>()) {
+            rt->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+            rt->SetAnchoredPosition({99999.f, 99999.f});
+        }
     }
     Restore();
 }
@@ -99,10 +99,7 @@ void TSlot::FreeUnlock() {
 void TSlot::Update(float dt) {
     const std::int32_t level = Player::GetLevelFromMiddleware();
     sa::SpriteRenderer* sprite = spriteRenderer.get();
-    if (FollowScreenInWorld* follow = followWorldBuy.get()) {
-        const sa::Camera* camera = sa::Camera::Main(world());
-        follow->SetEnabled(sprite && camera && sprite->IsVisibleFrom(*camera));
-    }
+    if (sprite) PlacePrice(*sprite);
     if (sa::Label* l = priceText.get()) l->SetText(Player::FormatNumber(price));
     if (PressButton* b = buyButton.get()) b->enabled = level >= minLevel;
 
@@ -113,15 +110,31 @@ void TSlot::Update(float dt) {
             l->SetText("Lvl." + std::to_string(minLevel));
         }
         blink_ = 0.f;
+        ShowSprite(lockedSprite);
         if (sprite) sprite->color.a = 1.f;
     } else {
         ShowPrice(false);
+        ShowSprite(addSprite);
         blink_ += dt;
         if (sprite) sprite->color.a = 0.65f + 0.35f * std::cos(blink_ * 4.f);
     }
     FreeUnlock();
     canUse = isUnlockedBool;
     if (hasKeyData && gameObject().activeSelf()) Disable();
+}
+
+void TSlot::PlacePrice(const sa::SpriteRenderer& sprite) {
+    sa::GameObject* ui = priceObject.get();
+    const sa::Camera* camera = sa::Camera::Main(world());
+    if (ui && camera && sprite.IsVisibleFrom(*camera))
+        ScreenRectOverWorld::Place(*ui, *camera, transform().position() + priceOffset);
+}
+
+void TSlot::ShowSprite(const std::string& name) {
+    sa::SpriteRenderer* sprite = spriteRenderer.get();
+    if (!sprite || name.empty() || shownSprite_ == &name) return;
+    shownSprite_ = &name;
+    sprite->SetSprite(std::string_view(name));
 }
 
 void TSlot::ShowPrice(bool on) {

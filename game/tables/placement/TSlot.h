@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/util/Vec3.h"
 
 namespace sa {
 class GameObject;
@@ -13,7 +14,6 @@ class SpriteRenderer;
 
 namespace game {
 
-class FollowScreenInWorld;
 class PressButton;
 class TableBehaviour;
 
@@ -23,7 +23,7 @@ class TSlot : public sa::Component {
   public:
     static constexpr const char* kFreeSlot = "StarExplorationTable1";
     static constexpr const char* kAnyLevelDepartment = "ExtraterrestrialDepartmentTable";
-    // The price button and level label, made under the first object tagged "TimersPlace".
+    // The price button and level label, made on the screen canvas tagged "TimersPlace".
     static constexpr const char* kPriceTemplate = "PTAddPrice";
 
     std::string tableID;
@@ -35,11 +35,12 @@ class TSlot : public sa::Component {
     bool u = false;
     float slotScale = 0.27177f;
     float popInDelay = 0.f;
+    std::string addSprite, lockedSprite;  // the add sign, and the slot before it is bought (empty: as drawn)
     sa::Handle<sa::SpriteRenderer> spriteRenderer;
     sa::Handle<sa::GameObject> priceObject;  // holds "Buy" (price label in its child 0) and "Level"
     sa::Handle<PressButton> buyButton;
     sa::Handle<sa::Label> priceText, levelText;
-    sa::Handle<FollowScreenInWorld> followWorldBuy;
+    sa::Vec3 priceOffset{0.f, 0.1f, 0.f};  // world units from the slot to its price button
 
     static std::string UnlockFlag(const std::string& tableID) { return "TSlot_" + tableID; }
 
@@ -66,10 +67,13 @@ class TSlot : public sa::Component {
     void OnTap();
     void FreeUnlock();
     void ShowPrice(bool on);
+    void ShowSprite(const std::string& name);
+    void PlacePrice(const sa::SpriteRenderer& sprite);
     void Restore();
 
     TableBehaviour* restored_ = nullptr;
     float blink_ = 0.f;
+    const std::string* shownSprite_ = nullptr;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/tables/placement/TTableBuyDialog.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/presentation/camera/CameraFocus.h"
 #include "game/tables/placement/TSlot.h"
@@ -14,6 +15,7 @@ void TTableBuyDialog::Awake() {
 void TTableBuyDialog::Show(TSlot& target) {
     slot = sa::Handle<TSlot>(&target);
     if (sa::GameObject* panel = dialogObject.get()) panel->SetActive(true);
+    if (sa::Animator* a = animator.get()) a->SetTrigger("Open");
     if (CameraFocus* focus = CameraFocus::GetCameraFocus()) focus->Focus(&target.gameObject());
 }
 

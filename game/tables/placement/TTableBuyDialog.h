@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 
 namespace sa {
+class Animator;
 class GameObject;
 class Image;
 }  // namespace sa
@@ -20,6 +21,7 @@ class TTableBuyDialog : public sa::Component {
 
     sa::Handle<TSlot> slot;
     sa::Handle<sa::GameObject> dialogObject;
+    sa::Handle<sa::Animator> animator;
     sa::Handle<sa::GameObject> newItemBoughtDialog;
     sa::Handle<sa::Image> newItemBoughtIcon;
 

@@ -1,0 +1,128 @@
+#include "scenes/main/TableShop.h"
+
+#include <string>
+
+#include "engine/ui/Animator.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/VerticalLayout.h"
+#include "game/core/translation/TextTranslater.h"
+#include "game/presentation/buttons/PressButton.h"
+#include "game/presentation/visibility/ObjectShake.h"
+#include "game/tables/placement/TTableBuyButton.h"
+#include "game/tables/placement/TTableBuyDialog.h"
+#include "scenes/build/UiBuilder.h"
+#include "scenes/main/MainSceneParts.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr float kPanelWidth = 1016.f, kRowWidth = 952.f, kRowHeight = 180.f;
+
+struct Offer {
+    const char* res;
+    const char* name;
+    const char* about;
+    const char* icon;
+    int price;
+    int level;
+};
+constexpr Offer kOffers[] = {
+    {"TAsteroidFinder", "Asteroid finder", "Finds asteroids with a telescope", "table_icon_asteroid", 1000,
+     1},
+    {"TPlanetFinder", "Planet finder", "Finds planets with a radio dish", "table_icon_planet", 5000, 2},
+    {"TGalaxyFinder", "Galaxy finder", "Finds galaxies with an observatory lens", "table_icon_galaxy", 20000,
+     4},
+};
+
+sa::Label* Translated(sa::Label* label) {
+    label->gameObject().AddComponent<game::TextTranslater>();
+    return label;
+}
+
+void AddOffer(sa::GameObject* list, const Offer& offer, game::TTableBuyDialog* dialog) {
+    sa::GameObject* row = MakeRect(list, offer.res, anchor::kTopLeft, {0.f, 0.f}, {kRowWidth, kRowHeight});
+    AddImage(row, sa::Color::Hex(0x1B2A5C, 0.7f), "panel", 64.f);
+    AddImage(MakeRect(row, "Icon", anchor::kLeft, {16.f, 0.f}, {148.f, 148.f}), sa::Color::White(),
+             offer.icon);
+    Translated(AddLabel(MakeRect(row, "Name", anchor::kTopLeft, {184.f, -22.f}, {440.f, 64.f}), offer.name,
+                        type::kBody, palette::kText, true, sa::UiAlign::MiddleLeft));
+    Translated(AddLabel(MakeRect(row, "About", anchor::kBottomLeft, {184.f, 22.f}, {440.f, 80.f}),
+                        offer.about, type::kSmall, palette::kTextSecondary, false, sa::UiAlign::UpperLeft));
+
+    sa::GameObject* buy = MakeRect(row, "Buy", anchor::kRight, {-16.f, 0.f}, {280.f, 132.f});
+    AddImage(buy, sa::Color::White(), "button_primary", 80.f)->SetRaycastTarget(true);
+    auto* press = buy->AddComponent<game::PressButton>();
+    press->pressedChildY = -8.f;
+    sa::Label* price = AddLabel(MakeFill(buy, "Text"), "", type::kButton, palette::kSpaceDeep, true);
+    sa::GameObject* lock = MakeRect(row, "Padlock", anchor::kRight, {-250.f, 40.f}, {60.f, 70.f});
+    AddImage(lock, sa::Color::White(), "table_padlock")->SetRaycastTarget(false);
+    auto* shake = lock->AddComponent<game::ObjectShake>();
+    shake->shake_intensity = 8.f;
+
+    auto* entry = row->AddComponent<game::TTableBuyButton>();
+    entry->pressButton = sa::Handle<game::PressButton>(press);
+    entry->price = offer.price;
+    entry->level = offer.level;
+    entry->tableRes = offer.res;
+    entry->tableIcon = offer.icon;
+    entry->freeOre = true;
+    entry->tableBuyDialog = sa::Handle<game::TTableBuyDialog>(dialog);
+    entry->priceText = sa::Handle<sa::Label>(price);
+    entry->padlock = sa::Handle<game::ObjectShake>(shake);
+}
+
+sa::GameObject* BuildNewTable(sa::GameObject* safe, game::TTableBuyDialog* dialog) {
+    sa::GameObject* panel = MakeRect(safe, "NewTable", anchor::kCenter, {0.f, 0.f}, {760.f, 700.f});
+    AddPanel(panel);
+    Translated(AddLabel(MakeRect(panel, "Title", anchor::kTop, {0.f, -32.f}, {700.f, 80.f}), "New table!",
+                        type::kHeading, palette::kText, true));
+    sa::Image* icon = AddImage(MakeRect(panel, "Icon", anchor::kCenter, {0.f, 20.f}, {280.f, 280.f}),
+                               sa::Color::White(), "table_icon_asteroid");
+    dialog->newItemBoughtIcon = sa::Handle<sa::Image>(icon);
+    sa::Button* close = MakeButton(panel, "Close", "OK", anchor::kBottom, {0.f, 40.f}, {320.f, 132.f});
+    Translated(close->gameObject().Find("Text")->GetComponent<sa::Label>());
+    sa::Handle<sa::GameObject> self = panel->handle();
+    close->onClick.AddListener([self] {
+        if (sa::GameObject* p = self.get()) p->SetActive(false);
+    });
+    panel->SetActive(false);
+    return panel;
+}
+
+}  // namespace
+
+void BuildTableShop(sa::World& world) {
+    sa::GameObject* canvas = MakeCanvas(world, "TableShop", 55);
+    auto* dialog = canvas->AddComponent<game::TTableBuyDialog>();
+    sa::GameObject* safe = MakeFill(canvas, "SafeArea");
+    safe->AddComponent<sa::SafeArea>();
+
+    sa::GameObject* panel = MakeRect(safe, "Dialog", anchor::kBottom, {0.f, 226.f}, {kPanelWidth, 900.f});
+    AddPanel(panel);
+    dialog->dialogObject = panel->handle();
+    dialog->animator = sa::Handle<sa::Animator>(panel->AddComponent<sa::Animator>());
+    Translated(AddLabel(MakeRect(panel, "Title", anchor::kTop, {0.f, -28.f}, {900.f, 80.f}), "Choose a table",
+                        type::kHeading, palette::kText, true));
+    sa::GameObject* list = MakeRect(panel, "Offers", anchor::kTop, {0.f, -130.f}, {kRowWidth, 0.f});
+    auto* layout = list->AddComponent<sa::VerticalLayout>();
+    layout->spacing = 16.f;
+    layout->fitToContent = true;
+    for (const Offer& offer : kOffers) AddOffer(list, offer, dialog);
+
+    sa::Button* close =
+        MakeButton(panel, "Close", "Close", anchor::kBottom, {0.f, 28.f}, {360.f, 132.f}, false);
+    Translated(close->gameObject().Find("Text")->GetComponent<sa::Label>());
+    sa::Handle<game::TTableBuyDialog> self(dialog);
+    close->onClick.AddListener([self] {
+        if (game::TTableBuyDialog* d = self.get()) d->Hide();
+    });
+    panel->SetActive(false);
+    dialog->newItemBoughtDialog = BuildNewTable(safe, dialog)->handle();
+}
+
+namespace {
+const bool kRegistered = MainSceneParts::Add({"TableShop", order::kPanels, BuildTableShop});
+}  // namespace
+
+}  // namespace scenes

@@ -1,0 +1,190 @@
+#include "scenes/main/TableSlots.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Bar.h"
+#include "engine/world2d/BoxCollider2D.h"
+#include "game/core/startup/Interval.h"
+#include "game/presentation/buttons/PressButton.h"
+#include "game/presentation/buttons/WorldButton.h"
+#include "game/presentation/tags/MultiTag.h"
+#include "game/tables/framework/TableKinds.h"
+#include "game/tables/framework/TableProperties.h"
+#include "game/tables/kinds/TAsteroidFinder.h"
+#include "game/tables/kinds/TGalaxyFinder.h"
+#include "game/tables/kinds/TPlanetFinder.h"
+#include "game/tables/placement/ProceduralTable.h"
+#include "game/tables/placement/ProceduralTableGrid.h"
+#include "game/tables/placement/ScreenRectOverWorld.h"
+#include "game/tables/placement/TSlot.h"
+#include "scenes/build/UiBuilder.h"
+#include "scenes/main/AgencyMap.h"
+#include "scenes/main/MainSceneParts.h"
+
+namespace scenes {
+
+namespace {
+
+// Table art is authored at 2x: half scale gives one screen pixel per sprite pixel pair.
+constexpr float kHalf = 0.5f;
+constexpr sa::Vec2 kTableSprite{7.2f, 5.2f};  // local units of the 720 x 520 desk sprites
+// The floor's six places: two columns 4.8 apart, three rows 3 apart downwards from "Slot1".
+constexpr int kRows = 3, kColumns = 2;
+constexpr float kColumnStep = 4.8f, kRowStep = -3.f;
+
+struct GridTerms {
+    const char* code;
+    const char* ids;
+    int beginPrice;
+};
+// The extraterrestrial slots carry "DepartmentTable" in their ids: theirs need no level.
+constexpr GridTerms kGrids[] = {
+    {"StarExploration", "StarExplorationTable", 100},
+    {"Accounting", "AccountingTable", 1000},
+    {"ExtraplanetaryExploration", "ExtraplanetaryExplorationTable", 3000},
+    {"AtmosphericDefense", "AtmosphericDefenseTable", 8000},
+    {"Extraterrestrial", "ExtraterrestrialDepartmentTable", 20000},
+};
+
+sa::SpriteRenderer* Sprite(sa::GameObject* o, const std::string& name, int order) {
+    auto* r = o->AddComponent<sa::SpriteRenderer>();
+    r->SetSprite(name);
+    r->sortingOrder = order;
+    o->transform().SetLocalScale({kHalf, kHalf, 1.f});
+    return r;
+}
+
+template <typename Kind>
+void RegisterKind(const char* name, const char* sprite) {
+    game::TableKinds::Default().Register(name, [name, sprite](sa::World& world, sa::GameObject* parent) {
+        sa::GameObject* o = world.CreateObject(name, parent);
+        Sprite(o, sprite, 4);
+        o->AddComponent<sa::BoxCollider2D>()->SetSize({kTableSprite.x, kTableSprite.y});
+        o->AddComponent<game::WorldButton>();
+        o->AddComponent<Kind>();
+        return o;
+    });
+}
+
+void RegisterSlotTemplates(sa::GameObject* ui) {
+    auto& templates = sa::Templates::Default();
+    templates.Register(game::ProceduralTable::kTemplate, [](sa::World& world, sa::GameObject* parent) {
+        sa::GameObject* o = world.CreateObject("ProceduralTable", parent);
+        o->AddComponent<game::ProceduralTable>();
+        return o;
+    });
+    templates.Register(game::ProceduralTable::kSlotTemplate, [](sa::World& world, sa::GameObject* parent) {
+        sa::GameObject* o = world.CreateObject("PTAdd", parent);
+        Sprite(o, "table_add", 3);
+        o->AddComponent<sa::BoxCollider2D>()->SetSize({kTableSprite.x, kTableSprite.y});
+        o->AddComponent<game::WorldButton>();
+        auto* slot = o->AddComponent<game::TSlot>();
+        slot->slotScale = kHalf;
+        slot->addSprite = "table_add";
+        slot->lockedSprite = "table_add_locked";
+        return o;
+    });
+    // The price button and level over a locked slot.
+    templates.Register(
+        game::TSlot::kPriceTemplate, [](sa::World&, sa::GameObject* parent) -> sa::GameObject* {
+            if (!parent) return nullptr;
+            sa::GameObject* o = MakeRect(parent, "Price", anchor::kBottomLeft, {0.f, 0.f}, {300.f, 196.f});
+            o->GetComponent<sa::RectTransform>()->SetPivot(anchor::kCenter);
+            sa::GameObject* buy = MakeRect(o, "Buy", anchor::kBottom, {0.f, 0.f}, {300.f, 132.f});
+            AddImage(buy, sa::Color::White(), "button_primary", 80.f)->SetRaycastTarget(true);
+            buy->AddComponent<game::PressButton>()->pressedChildY = -8.f;
+            AddLabel(MakeFill(buy, "Text"), "", type::kButton, palette::kSpaceDeep, true);
+            AddLabel(MakeRect(o, "Level", anchor::kTop, {0.f, 0.f}, {300.f, 60.f}), "", type::kBody,
+                     palette::kXp, true);
+            return o;
+        });
+    // A table's progress widget: child 1 is the frame holding the bar.
+    templates.Register("PTStatus", [ui](sa::World&, sa::GameObject* parent) -> sa::GameObject* {
+        sa::GameObject* place = parent ? parent : ui;
+        sa::GameObject* o = MakeRect(place, "PTStatus", anchor::kBottomLeft, {0.f, 0.f}, {240.f, 64.f});
+        o->GetComponent<sa::RectTransform>()->SetPivot(anchor::kCenter);
+        o->AddComponent<game::ScreenRectOverWorld>();
+        MakeRect(o, "Icon", anchor::kLeft, {0.f, 0.f}, {0.f, 0.f});
+        sa::GameObject* frame = MakeFill(o, "Frame");
+        AddImage(frame, sa::Color::White(), "table_bar_frame", 24.f)->SetRaycastTarget(false);
+        sa::GameObject* bar = MakeFill(frame, "Bar", 14.f);
+        bar->AddComponent<sa::Bar>()->SetFillColor(palette::kXp);
+        return o;
+    });
+    templates.Register("TableCanvas", [](sa::World& world, sa::GameObject* parent) {
+        return world.CreateObject("TableCanvas", parent);
+    });
+    templates.Register("TableDetails", [](sa::World& world, sa::GameObject* parent) {
+        sa::GameObject* o = world.CreateObject("TableDetails", parent);
+        o->AddComponent<game::TableProperties>();
+        return o;
+    });
+    // A found discovery rises over its table for a moment.
+    for (const char* effect : {"PlanetDiscovery", "GalaxyDiscovery"}) {
+        templates.Register(effect, [effect](sa::World& world, sa::GameObject* parent) {
+            sa::GameObject* o = world.CreateObject(effect, parent);
+            Sprite(world.CreateObject("Picture", o),
+                   std::string(effect) == "GalaxyDiscovery" ? "table_icon_galaxy" : "table_fx_asteroid", 8);
+            sa::Handle<sa::GameObject> self = o->handle();
+            game::Interval::Start(
+                [self, &world](game::Interval& timer) {
+                    if (sa::GameObject* fx = self.get()) world.Destroy(fx);
+                    timer.StopTickAndDestroy();
+                },
+                1.f);
+            return o;
+        });
+    }
+}
+
+void BuildGrid(sa::World& world, const GridTerms& terms) {
+    const std::string path = std::string(terms.code) + "Department/Slots";
+    sa::GameObject* slots = nullptr;
+    if (sa::GameObject* interior = world.FindObject(std::string(terms.code) + "Department"))
+        slots = interior->Find("Slots");
+    sa::GameObject* first = slots ? slots->Find("Slot1") : nullptr;
+    if (!first) {
+        sa::Log::Warning("TableSlots: no " + path + "/Slot1");
+        return;
+    }
+    sa::GameObject* tables = world.CreateObject("Tables", slots);
+    tables->transform().SetLocalPosition(first->transform().localPosition());
+    auto* grid = tables->AddComponent<game::ProceduralTableGrid>();
+    grid->ids = grid->lineage = terms.ids;
+    grid->rows = kRows;
+    grid->colunms = kColumns;
+    grid->xOffset = kColumnStep;
+    grid->yOffset = kRowStep;
+    grid->beginPrice = terms.beginPrice;
+    // The level of a department's rows starts at the level that opens the department.
+    for (const AgencyDepartment& d : kAgencyDepartments)
+        if (std::string(d.code) == terms.code && d.level > 1) {
+            grid->useManualLevels = true;
+            grid->manualLevelsPerRow = {d.level, d.level + 1, d.level + 2};
+        }
+}
+
+}  // namespace
+
+void BuildTableSlots(sa::World& world) {
+    sa::GameObject* ui = MakeCanvas(world, "TableSlotsUi", 5);
+    ui->AddComponent<game::MultiTag>()->tags = {"TimersPlace"};
+    RegisterSlotTemplates(ui);
+    RegisterKind<game::TAsteroidFinder>("TAsteroidFinder", "table_asteroid");
+    RegisterKind<game::TPlanetFinder>("TPlanetFinder", "table_planet");
+    RegisterKind<game::TGalaxyFinder>("TGalaxyFinder", "table_galaxy");
+    auto& sprites = sa::SpriteLibrary::Default();
+    sprites.Add("sprite_asteroid_0", sprites.Get("table_fx_asteroid"));
+    sprites.Add("energy_icon_no", sprites.Get("table_energy_no"));
+    for (const GridTerms& terms : kGrids) BuildGrid(world, terms);
+}
+
+namespace {
+const bool kRegistered = MainSceneParts::Add({"TableSlots", order::kWorld + 5, BuildTableSlots});
+}  // namespace
+
+}  // namespace scenes
