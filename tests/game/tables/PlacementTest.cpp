@@ -314,7 +314,7 @@ TEST_F(PlacementTest, TablesComeBackOnTheirSlotsAfterARestart) {
 }
 
 TEST_F(PlacementTest, StoredKindOutsideTheRegistryLeavesTheSlotOpen) {
-    for (const char* res : {"Intruder", "../../saves/other", ""}) {
+    for (const char* res : {"Stranger", "../slots/other", "TSlot.prefab"}) {
         SCOPED_TRACE(res);
         RestartGame();
         logs.clear();
@@ -328,7 +328,7 @@ TEST_F(PlacementTest, StoredKindOutsideTheRegistryLeavesTheSlotOpen) {
         const auto lines = std::count_if(logs.begin(), logs.end(), [&](const std::string& l) {
             return l.find("\"" + std::string(res) + "\"") != std::string::npos;
         });
-        EXPECT_LE(lines, 1);
+        EXPECT_LE(lines, 1);  // one line per name for the whole run
     }
 }
 
