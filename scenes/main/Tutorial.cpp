@@ -30,6 +30,8 @@ constexpr const char* kKeys = "QWERTYUIOP|ASDFGHJKL|ZXCVBNM";
 constexpr sa::Vec2 kKeySize{92.f, 104.f};
 constexpr float kKeyGap = 6.f;
 constexpr std::size_t kNameLimit = 24;
+constexpr int kNamePanelOrder = 190;
+constexpr int kPointerOrder = 310;  // over the conversation box, which may cover a target
 // The hand's fingertip in its art (94, 0 of 280 x 340), so the pivot sits on the target.
 constexpr sa::Vec2 kFingertip{94.f / 280.f, 1.f};
 
@@ -54,14 +56,17 @@ void RegisterKeyTemplates() {
 }
 
 sa::Button* SpecialKey(sa::GameObject* parent, const char* name, const char* text, float x, float width,
-                       game::VKeyboard* keyboard) {
+                       game::VKeyboard* keyboard, bool translated) {
     sa::Button* b = MakeButton(parent, name, text, anchor::kTop, {x, 0.f}, {width, kKeySize.y}, false);
+    if (translated) Translated(b->gameObject().Find("Text")->GetComponent<sa::Label>());
     auto* key = b->gameObject().AddComponent<game::VKey>();
     key->vKeyboard = sa::Handle<game::VKeyboard>(keyboard);
     return b;
 }
 
-sa::GameObject* BuildNamePanel(sa::GameObject* canvas) {
+// On a canvas of its own under the pop-ups, so the warning for a short name shows over it.
+sa::GameObject* BuildNamePanel(sa::World& world) {
+    sa::GameObject* canvas = MakeCanvas(world, "AgencyName", kNamePanelOrder);
     sa::GameObject* panel =
         MakeRect(canvas, "AgencyNamePanel", anchor::kCenter, {0.f, 380.f}, {1000.f, 1000.f});
     AddPanel(panel);
@@ -95,11 +100,11 @@ sa::GameObject* BuildNamePanel(sa::GameObject* canvas) {
     keyboard->targetInputField = sa::Handle<sa::InputField>(field);
 
     sa::GameObject* special = MakeRect(panel, "Special", anchor::kTop, {0.f, -690.f}, {960.f, kKeySize.y});
-    SpecialKey(special, "Space", "", -110.f, 520.f, keyboard)
+    SpecialKey(special, "Space", "Space", -110.f, 520.f, keyboard, true)
         ->gameObject()
         .GetComponent<game::VKey>()
         ->space = true;
-    SpecialKey(special, "Back", "<", 300.f, 200.f, keyboard)
+    SpecialKey(special, "Back", "\u2190", 300.f, 200.f, keyboard, false)
         ->gameObject()
         .GetComponent<game::VKey>()
         ->backspace = true;
@@ -146,7 +151,7 @@ void ConnectHooks() {
 
 void BuildTutorial(sa::World& world) {
     RegisterKeyTemplates();
-    sa::GameObject* canvas = MakeCanvas(world, "Tutorial", 310);
+    sa::GameObject* canvas = MakeCanvas(world, "Tutorial", kPointerOrder);
 
     sa::GameObject* hand = MakeRect(canvas, "Pointer", anchor::kBottomLeft, {0.f, 0.f}, {140.f, 170.f});
     hand->GetComponent<sa::RectTransform>()->SetPivot(kFingertip);
@@ -156,13 +161,17 @@ void BuildTutorial(sa::World& world) {
     auto* pointer = canvas->AddComponent<game::TutorialManager>();
     pointer->tutorialFocus = hand->handle();
     auto* scripts = canvas->AddComponent<game::SpeechScripts>();
-    scripts->inputAgencyNameDialog = BuildNamePanel(canvas)->handle();
+    scripts->inputAgencyNameDialog = BuildNamePanel(world)->handle();
     scripts->departmentTutorialOnPlay = true;
 
     Tag(world, "AgencyMap/Plot1", "PlusStarExploration", true);
     Tag(world, "AgencyMap/StarExploration", game::SpeechScripts::kStarExploration, true);
     Tag(world, "DepartmentUi/DepartmentBuyDialog/Offers/StarExploration/Price", "GameUpgradeStarExploration");
     Tag(world, "DepartmentUi/EnterButton", "EnterDepartmentButton");
+    Tag(world, "TableShop/SafeArea/Dialog/Offers/TAsteroidFinder/Buy", "AsteroidTableBuy");
+    Tag(world, "TableShop/SafeArea/NewTable/Close", "NewTableBoughtOk");
+    Tag(world, "HUD/SafeArea/BottomBar/SellButton", "AsteroidSellButton");
+    Tag(world, "SellingPanel/SafeArea/Panel/Foot/SellAll", "SellAllAsteroidButton");
     ConnectHooks();
 }
 

@@ -133,6 +133,22 @@ void LockAllWorld() {
     WorldButton::DisableAllExcept({});
 }
 
+// A step's target may be either kind of screen button: the others of its kind are locked, press
+// buttons all of them, and its click is hooked. False when it is neither.
+bool LockAllButAndHook(sa::GameObject* o, std::function<void()> onClick) {
+    if (PressButton* press = On<PressButton>(o)) {
+        PressButton::DisableAllExcept({press});
+        press->onClick.AddListener(std::move(onClick));
+        return true;
+    }
+    if (sa::Button* plain = On<sa::Button>(o)) {
+        PressButton::DisableAllExcept({});
+        plain->onClick.AddListener(std::move(onClick));
+        return true;
+    }
+    return false;
+}
+
 // A missing step target must not stall a page the player cannot touch past.
 void Missing(const char* what) {
     sa::Log::Warning(std::string("Tutorial: nothing to point at for ") + what + "; moving on");
@@ -273,29 +289,25 @@ void SpeechScripts::StepW1() {
 
 void SpeechScripts::StepW2() {
     sa::GameObject* buy = FirstTagged("AsteroidTableBuy");
-    sa::Button* plain = On<sa::Button>(buy);
-    if (!plain) return Missing("AsteroidTableBuy");
-    PointAtScreen(buy);
-    LockAllPress();
     auto self = Self();
-    plain->onClick.AddListener([self] {
+    auto bought = [self] {
         SpeechScripts* s = self.get();
         if (!s || s->WelcomeDone() || s->alreadyBoughtTable) return;
         s->alreadyBoughtTable = true;
         PressButton::EnableAll();
         sa::GameObject* ok = FirstTagged("NewTableBoughtOk");
-        PressButton* okButton = On<PressButton>(ok);
-        if (!okButton) return Missing("NewTableBoughtOk");
-        PressButton::DisableAllExcept({okButton});
-        PointAtScreen(ok);
-        okButton->onClick.AddListener([self] {
+        const bool hooked = LockAllButAndHook(ok, [self] {
             SpeechScripts* again = self.get();
             if (!again || again->WelcomeDone()) return;
             PressButton::EnableAll();
             SkipAhead();
             Player::UnlockItem(kFirstTable);
         });
-    });
+        if (!hooked) return Missing("NewTableBoughtOk");
+        PointAtScreen(ok);
+    };
+    if (!LockAllButAndHook(buy, bought)) return Missing("AsteroidTableBuy");
+    PointAtScreen(buy);
 }
 
 void SpeechScripts::StepW3() {
@@ -324,12 +336,9 @@ void SpeechScripts::StepW3() {
 }
 
 void SpeechScripts::StepW4() {
-    PressButton* speed = On<PressButton>(Child(FirstTagged("upgrade_Speed"), 2));
-    if (!speed) return Missing("upgrade_Speed");
-    PressButton::DisableAllExcept({speed});
-    PointAtScreen(&speed->gameObject());
+    sa::GameObject* speed = Child(FirstTagged("upgrade_Speed"), 2);
     auto self = Self();
-    speed->onClick.AddListener([self] {
+    const bool hooked = LockAllButAndHook(speed, [self] {
         SpeechScripts* s = self.get();
         if (!s || s->WelcomeDone() || !s->canBuySpeed) return;
         s->canBuySpeed = false;
@@ -337,6 +346,8 @@ void SpeechScripts::StepW4() {
         SkipAhead();
         HidePointer();
     });
+    if (!hooked) return Missing("upgrade_Speed");
+    PointAtScreen(speed);
 }
 
 // ---- Department ----
@@ -502,29 +513,25 @@ void SpeechScripts::TutorialHowToSellPlanets() {
 void SpeechScripts::StepS1() {
     if (DialogEnableHelper::IsDialogEnabled("PlanetSellerDialog")) return SkipAhead();
     sa::GameObject* sell = FirstTagged("AsteroidSellButton");
-    PressButton* button = On<PressButton>(sell);
-    if (!button) return Missing("AsteroidSellButton");
-    PointAtScreen(sell);
-    PressButton::DisableAllExcept({button});
     auto self = Self();
-    button->onClick.AddListener([self] {
+    const bool hooked = LockAllButAndHook(sell, [self] {
         SpeechScripts* s = self.get();
         if (!s || s->SellDone() || s->a1) return;
         s->a1 = true;
         PressButton::EnableAll();
         SkipAhead();
     });
+    if (!hooked) return Missing("AsteroidSellButton");
+    PointAtScreen(sell);
 }
 
 void SpeechScripts::StepS2() {
-    const auto found = MultiTag::FindObjectsContainingTagFromManualCache("SellAllAsteroidButton");
+    // The selling panel may have opened this very frame, before the tag cache saw it.
+    auto found = MultiTag::FindObjectsContainingTagFromManualCache("SellAllAsteroidButton");
+    if (found.empty()) found = MultiTag::FindObjectsContainingTag("SellAllAsteroidButton");
     sa::GameObject* sellAll = found.empty() ? nullptr : found.front();
-    PressButton* button = On<PressButton>(sellAll);
-    if (!button) return Missing("SellAllAsteroidButton");
-    PointAtScreen(sellAll);
-    PressButton::DisableAllExcept({button});
     auto self = Self();
-    button->onClick.AddListener([self] {
+    const bool hooked = LockAllButAndHook(sellAll, [self] {
         SpeechScripts* s = self.get();
         if (!s || s->SellDone() || s->a2) return;
         s->a2 = true;
@@ -532,6 +539,8 @@ void SpeechScripts::StepS2() {
         SkipAhead();
         HidePointer();
     });
+    if (!hooked) return Missing("SellAllAsteroidButton");
+    PointAtScreen(sellAll);
 }
 
 void SpeechScripts::StepS3() {
