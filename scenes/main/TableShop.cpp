@@ -7,6 +7,7 @@
 #include "engine/ui/VerticalLayout.h"
 #include "game/core/translation/TextTranslater.h"
 #include "game/presentation/buttons/PressButton.h"
+#include "game/presentation/tags/MultiTag.h"
 #include "game/presentation/visibility/ObjectShake.h"
 #include "game/tables/placement/TTableBuyButton.h"
 #include "game/tables/placement/TTableBuyDialog.h"
@@ -26,11 +27,13 @@ struct Offer {
     const char* icon;
     int price;
     int level;
+    const char* tag;  // how the first conversation finds the entry's button
 };
 constexpr Offer kOffers[] = {
     {"TAsteroidFinder", "Asteroid finder", "Finds asteroids with a telescope", "table_icon_asteroid", 1000,
      1},
-    {"TPlanetFinder", "Planet finder", "Finds planets with a radio dish", "table_icon_planet", 5000, 2},
+    {"TPlanetFinder", "Planet finder", "Finds planets with a radio dish", "table_icon_planet", 5000, 2,
+     nullptr},
     {"TGalaxyFinder", "Galaxy finder", "Finds galaxies with an observatory lens", "table_icon_galaxy", 20000,
      4},
 };
@@ -54,6 +57,7 @@ void AddOffer(sa::GameObject* list, const Offer& offer, game::TTableBuyDialog* d
     AddImage(buy, sa::Color::White(), "button_primary", 80.f)->SetRaycastTarget(true);
     auto* press = buy->AddComponent<game::PressButton>();
     press->pressedChildY = -8.f;
+    if (offer.tag) buy->AddComponent<game::MultiTag>()->tags = {offer.tag};
     sa::Label* price = AddLabel(MakeFill(buy, "Text"), "", type::kButton, palette::kSpaceDeep, true);
     sa::GameObject* lock = MakeRect(row, "Padlock", anchor::kRight, {-250.f, 40.f}, {60.f, 70.f});
     AddImage(lock, sa::Color::White(), "table_padlock")->SetRaycastTarget(false);
@@ -82,6 +86,7 @@ sa::GameObject* BuildNewTable(sa::GameObject* safe, game::TTableBuyDialog* dialo
     dialog->newItemBoughtIcon = sa::Handle<sa::Image>(icon);
     sa::Button* close = MakeButton(panel, "Close", "OK", anchor::kBottom, {0.f, 40.f}, {320.f, 132.f});
     Translated(close->gameObject().Find("Text")->GetComponent<sa::Label>());
+    close->gameObject().AddComponent<game::MultiTag>()->tags = {"NewTableBoughtOk"};
     sa::Handle<sa::GameObject> self = panel->handle();
     close->onClick.AddListener([self] {
         if (sa::GameObject* p = self.get()) p->SetActive(false);
