@@ -77,8 +77,11 @@ sa::GameObject* BuildNamePanel(sa::World& world) {
     AddImage(input, palette::kSpaceDeep, "panel", 28.f)->SetRaycastTarget(true);
     auto* field = input->AddComponent<sa::InputField>();
     field->SetCharacterLimit(kNameLimit);
-    field->SetTextLabel(AddLabel(MakeRect(input, "Text", anchor::kCenter, {0.f, 0.f}, {840.f, 100.f}), "",
-                                 type::kBody, palette::kText, false, sa::UiAlign::MiddleLeft));
+    // The name is shown as typed: markup in it is text, not formatting.
+    sa::Label* typed = AddLabel(MakeRect(input, "Text", anchor::kCenter, {0.f, 0.f}, {840.f, 100.f}), "",
+                                type::kBody, palette::kText, false, sa::UiAlign::MiddleLeft);
+    typed->SetRichText(false);
+    field->SetTextLabel(typed);
     sa::Label* placeholder =
         AddLabel(MakeRect(input, "Placeholder", anchor::kCenter, {0.f, 0.f}, {840.f, 100.f}), "", type::kBody,
                  palette::kTextSecondary, false, sa::UiAlign::MiddleLeft);

@@ -421,7 +421,9 @@ void SpeechScripts::StepD2() {
     auto self = Self();
     button->onClick.AddListener([self] {
         SpeechScripts* s = self.get();
-        if (!s || s->alreadyCreatedDepartment1) return;
+        // Its own flag too: a second tap before the purchase must not skip the purchase page.
+        if (!s || s->alreadyCreatedDepartment1 || s->openedDepartmentPlot) return;
+        s->openedDepartmentPlot = true;
         WorldButton::EnableAll();
         PressButton::EnableAll();
         SkipAhead();

@@ -45,7 +45,7 @@ class SpeechScripts : public sa::Component {
     bool openedPlus = false, alreadyBoughtTable = false, alreadyOpenedUpgrade = false;
     bool canBuySpeed = true;  // the speed upgrade's press may still move the welcome on
     bool alreadyCreatedDepartment1 = false, tutFinish = false, a8 = false, a8_1 = false;
-    bool agencyNamed = false;
+    bool openedDepartmentPlot = false, agencyNamed = false;
     bool a1 = false, a2 = false;
     bool leftForLaunchZone = false;
 
