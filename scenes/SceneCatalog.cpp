@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/driver/Runtime.h"
 #include "game/agency/adverts/AdvertSettings.h"
+#include "game/core/startup/DisableBeginScreen.h"
 #include "game/core/store/Player.h"
 #include "game/core/store/PlayerStoreBridge.h"
 #include "game/core/translation/TextAssets.h"
@@ -21,6 +22,7 @@ namespace scenes {
 
 void SetUpGame(sa::Runtime& runtime) {
     game::Player::SetStore(&runtime.store());
+    game::DisableBeginScreen::DISABLED_BEGIN_SCREEN = false;  // each run starts on the begin screen
     runtime.SetStoreBridge(std::make_unique<game::PlayerStoreBridge>(runtime.store()));
     game::TextAssets::SetFolder(runtime.assets().assetDir + "/text");
     game::AdvertSettings::SetFolder(runtime.assets().assetDir + "/config");

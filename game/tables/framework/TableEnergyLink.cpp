@@ -9,12 +9,18 @@
 namespace game {
 
 std::string TableEnergyLink::ModuleIdForDepartment(std::string_view departmentName) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kModules{{
+    // A department is known by its title or by its floor's root object ("<code>Department").
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kModules{{
         {"Accounting Department", "AccountingModule"},
         {"Department of Star Exploration", "StarExplorationModule"},
         {"Department of Extraplanetary Exploration", "ExtraplanetaryModule"},
         {"Department of Atmospheric Defense", "DefenseModule"},
         {"Extraterrestrial Department", "AlienModule"},
+        {"AccountingDepartment", "AccountingModule"},
+        {"StarExplorationDepartment", "StarExplorationModule"},
+        {"ExtraplanetaryExplorationDepartment", "ExtraplanetaryModule"},
+        {"AtmosphericDefenseDepartment", "DefenseModule"},
+        {"ExtraterrestrialDepartment", "AlienModule"},
     }};
     for (const auto& [department, module] : kModules)
         if (department == departmentName) return std::string(module);
