@@ -10,7 +10,7 @@
 namespace game::test {
 namespace {
 
-using Script = void (SpeechScripts::*)();
+using Script = std::function<void(SpeechScripts&)>;
 
 TEST_F(TutorialFixture, SellingTutorialRunsOncePerRunAndMarksItselfDoneAtTheEnd) {
     int sellClicks = 0, sellAllClicks = 0;
@@ -84,17 +84,17 @@ TEST_F(TutorialFixture, GoalPartExplanationsShowOncePerSave) {
         std::size_t pages;
     };
     const Case cases[] = {
-        {&SpeechScripts::SatellitePiece, "tut_satellite_piece", 2},
-        {&SpeechScripts::QuestPiece, "tut_quest_piece", 1},
-        {&SpeechScripts::ExploratorPiece, "tut_explorator_piece", 2},
+        {[](SpeechScripts& s) { s.SatellitePiece(); }, "tut_satellite_piece", 2},
+        {[](SpeechScripts& s) { s.QuestPiece(); }, "tut_quest_piece", 1},
+        {[](SpeechScripts& s) { s.ExploratorPiece(); }, "tut_explorator_piece", 2},
     };
     for (const Case& c : cases) {
-        (scripts->*c.script)();
+        c.script(*scripts);
         EXPECT_TRUE(dlg->IsOpen()) << c.key;
         EXPECT_EQ(dlg->dialogGuides.size(), c.pages) << c.key;
         EXPECT_TRUE(Player::IsUnlocked(c.key));
         dlg->Hide();
-        (scripts->*c.script)();
+        c.script(*scripts);
         EXPECT_FALSE(dlg->IsOpen()) << c.key;
     }
 }
@@ -108,14 +108,15 @@ TEST_F(TutorialFixture, AnnouncementsSpeakAfterTwoSecondsWithTheirSpeaker) {
         float delay;
     };
     const Case cases[] = {
-        {&SpeechScripts::NotEnoughOre, "Tobiel", "face_tobiel", 1, 0.f},
-        {&SpeechScripts::ShowSuccessRocket, "Tobiel", "face_tobiel", 1, 2.f},
-        {&SpeechScripts::UnlockNegativeMoney, "Mr President", "face_president", 2, 2.f},
-        {&SpeechScripts::UnlockGreaterRevenue, "Mr President", "face_president", 3, 2.f},
-        {&SpeechScripts::UnlockGreaterRevenueAsteroidMinigame, "Mr President", "face_president", 3, 2.f},
+        {[](SpeechScripts& s) { s.NotEnoughOre(); }, "Tobiel", "face_tobiel", 1, 0.f},
+        {[](SpeechScripts& s) { s.ShowSuccessRocket(); }, "Tobiel", "face_tobiel", 1, 2.f},
+        {[](SpeechScripts& s) { s.UnlockNegativeMoney(); }, "Mr President", "face_president", 2, 2.f},
+        {[](SpeechScripts& s) { s.UnlockGreaterRevenue(); }, "Mr President", "face_president", 3, 2.f},
+        {[](SpeechScripts& s) { s.UnlockGreaterRevenueAsteroidMinigame(); }, "Mr President", "face_president",
+         3, 2.f},
     };
     for (const Case& c : cases) {
-        (scripts->*c.script)();
+        c.script(*scripts);
         if (c.delay > 0.f) {
             Wait(c.delay - 0.2f);
             EXPECT_FALSE(dlg->IsOpen()) << c.speaker << c.pages;
