@@ -1,5 +1,7 @@
 #include "scenes/main/SellingPanel.h"
 
+#include "game/tables/upgrades/TUpgradeDialog.h"
+
 #include "engine/ui/Animator.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollList.h"
@@ -165,6 +167,8 @@ void BuildSellingPanel(sa::World& world) {
             // One screen at a time over the agency.
             if (sa::GameObject* other = p->world().FindPath("MissionList/SafeArea/Panel"))
                 other->SetActive(false);
+            // The upgrade dialog sits above the selling screen: close it, or it covers the sale.
+            if (game::TUpgradeDialog* upgrades = game::TUpgradeDialog::GetTUpgradeDialog()) upgrades->Hide();
             p->SetActive(true);
             p->GetComponent<sa::Animator>()->SetTrigger("Open");
         });
