@@ -14,7 +14,9 @@ namespace {
 class SpriteLibraryTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = std::filesystem::path(SA_TEST_BIN_DIR) / "render-sprites";
+        // A folder per test: the tests of this suite run as separate processes at the same time.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::path(SA_TEST_BIN_DIR) / (std::string("render-sprites-") + info->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "assets" / "sprites" / "ui");
         Picture p(3, 2);
