@@ -96,7 +96,7 @@ void DepartmentBuyButton::OnBought(sa::GameObject& plot) {
     MissionManager::TryAndUnlockOne(kFirstDepartmentMission);
     Player::IncreaseInt(kDepartmentsStat, 1);
     if (News* ticker = News::GetNews())
-        ticker->AddToQueueNews(News::AgencyNews("News: Space agency {0} creates new department"));
+        ticker->AddAgencyNewsToQueue("News: Space agency {0} creates new department");
     Player::AddtPopularity(popularity, sa::Screen::center(), true, true, true);
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/store/ManagerLookup.h"
 #include "game/core/store/Player.h"
 #include "game/core/translation/Translation.h"
+#include "game/goals/tutorial/AgencyNameRule.h"
 
 namespace game {
 
@@ -32,7 +33,8 @@ const std::vector<std::string>& News::WorldNews() {
 }
 
 std::string News::AgencyNews(std::string_view englishFormat, const std::vector<std::string>& more) {
-    std::vector<std::string> args{Player::GetAgencyName()};
+    // The agency name is the player's own text: an argument only, and any markup in it shown as typed.
+    std::vector<std::string> args{AgencyNameRule::ForRichText(Player::GetAgencyName())};
     args.insert(args.end(), more.begin(), more.end());
     return sa::TextUtil::FormatWith(Translation::Translate(englishFormat), args);
 }
@@ -43,6 +45,11 @@ void News::Awake() {
 
 void News::AddToQueueNews(std::string_view text) {
     queue.push_back(Translation::Translate(text));
+}
+
+void News::AddAgencyNewsToQueue(std::string_view englishFormat, const std::vector<std::string>& more) {
+    // Already translated: translating the filled text again would strip the name's shown markup.
+    queue.push_back(AgencyNews(englishFormat, more));
 }
 
 void News::Show() {

@@ -32,6 +32,8 @@ class News : public sa::Component {
 
     // Appends the translated text.
     void AddToQueueNews(std::string_view text);
+    // Queues an agency news: the format is translated, then filled with the agency name (and more).
+    void AddAgencyNewsToQueue(std::string_view englishFormat, const std::vector<std::string>& more = {});
     // The first queued text onto the label; an empty queue leaves the label as it is.
     void Show();
     // Drops the first queued text unless it is the only one.
