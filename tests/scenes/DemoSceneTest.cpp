@@ -9,6 +9,7 @@
 #include "engine/driver/Runtime.h"
 #include "engine/util/Png.h"
 #include "scenes/SceneCatalog.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -23,17 +24,10 @@ TEST(DemoSceneTest, TapChangesLabelAndScreenshotIsARealPicture) {
     const auto dir = std::filesystem::temp_directory_path() / "sa-demo-scene-test";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    sa::RuntimeOptions options;
-    options.headless = true;
-    options.saveDir = dir / "save";
-    options.seed = 1;
-    sa::Runtime runtime(options, {sa::asset_paths::kBuildAssetDir, sa::asset_paths::kFontRegular,
-                                  sa::asset_paths::kFontBold});
-    std::string error;
-    int status = 0;
-    ASSERT_TRUE(runtime.Open(error, status)) << error;
-    scenes::SetUpGame(runtime);
-    runtime.Start("Demo");
+    auto game = test_support::OpenHeadlessGame(dir / "save", "Demo");
+    ASSERT_TRUE(game);
+    sa::Runtime& runtime = *game;
+    const sa::RuntimeOptions& options = runtime.options();
 
     const auto shot = (dir / "shot.png").string();
     std::istringstream script("wait 0.5\n"

@@ -12,6 +12,7 @@
 #include "game/core/startup/DisableBeginScreen.h"
 #include "game/tables/framework/TableBehaviour.h"
 #include "scenes/SceneCatalog.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -30,26 +31,9 @@ class TableRestoreTest : public ::testing::Test {
     }
 
     // Each start of the program begins behind its begin screen; the flag is kept for the process.
-    std::unique_ptr<sa::Runtime> Open() {
-        game::DisableBeginScreen::DISABLED_BEGIN_SCREEN = false;
-        sa::RuntimeOptions options;
-        options.headless = true;
-        options.saveDir = dir / "save";
-        options.seed = 1;
-        auto runtime = std::make_unique<sa::Runtime>(
-            options, sa::RuntimeAssets{sa::asset_paths::kBuildAssetDir, sa::asset_paths::kFontRegular,
-                                       sa::asset_paths::kFontBold});
-        std::string error;
-        int status = 0;
-        EXPECT_TRUE(runtime->Open(error, status)) << error;
-        scenes::SetUpGame(*runtime);
-        runtime->Start(scenes::kFirstScene);
-        return runtime;
-    }
+    std::unique_ptr<sa::Runtime> Open() { return test_support::OpenHeadlessGame(dir / "save"); }
     static void Run(sa::Runtime& runtime, const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream out;
-        ASSERT_EQ(runtime.RunScript(in, out), 0) << out.str();
+        ASSERT_TRUE(test_support::RunPlaytest(runtime, script));
     }
 
     static constexpr const char* kToMap =

@@ -13,6 +13,7 @@
 #include "game/tables/framework/TableKinds.h"
 #include "game/tables/upgrades/TUpgradeDialog.h"
 #include "scenes/SceneCatalog.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -22,17 +23,9 @@ TEST(UpgradeDialogSceneTest, OpensOverTheAgencyAndBuysThroughItsButton) {
     const auto dir = std::filesystem::temp_directory_path() / "sa-upgrade-dialog-test";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    sa::RuntimeOptions options;
-    options.headless = true;
-    options.saveDir = dir / "save";
-    options.seed = 1;
-    sa::Runtime runtime(options, {sa::asset_paths::kBuildAssetDir, sa::asset_paths::kFontRegular,
-                                  sa::asset_paths::kFontBold});
-    std::string error;
-    int status = 0;
-    ASSERT_TRUE(runtime.Open(error, status)) << error;
-    scenes::SetUpGame(runtime);
-    runtime.Start(scenes::kFirstScene);
+    auto game = test_support::OpenHeadlessGame(dir / "save");
+    ASSERT_TRUE(game);
+    sa::Runtime& runtime = *game;
 
     // A player past the first conversations, so nothing covers the dialog.
     std::istringstream start(

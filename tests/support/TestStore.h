@@ -13,8 +13,9 @@ namespace test_support {
 
 inline std::filesystem::path FreshTestFolder(const std::string& prefix) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const auto dir = std::filesystem::temp_directory_path() / ("sa-" + prefix + "-" + std::to_string(::getpid()) +
-                                                               "-" + info->test_suite_name() + "-" + info->name());
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("sa-" + prefix + "-" + std::to_string(::getpid()) + "-" +
+                                                  info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(dir);
     return dir;
 }

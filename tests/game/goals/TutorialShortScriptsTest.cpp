@@ -6,6 +6,7 @@
 
 #include "game/core/translation/TextAssets.h"
 #include "tests/game/goals/TutorialFixture.h"
+#include "support/SentenceCoverage.h"
 
 namespace game::test {
 namespace {
@@ -136,23 +137,7 @@ TEST_F(TutorialFixture, AnnouncementsSpeakAfterTwoSecondsWithTheirSpeaker) {
 // The scripts' pages are not Translate("...") literals, so the code-wide sentence check does not see
 // them: every one must be in every language here.
 TEST(TutorialTranslation, EveryPageSentenceIsInEveryLanguage) {
-    TextAssets::SetFolder(std::filesystem::path(SA_SOURCE_DIR) / "assets" / "text");
-    Translation::Load();
-    const auto english = Translation::GetLanguageValues(Translation::kEnglish);
-    for (const std::string& sentence : SpeechScripts::Sentences()) {
-        std::string id;
-        for (const auto& [key, text] : english) {
-            if (Translation::Normalise(text) == Translation::Normalise(sentence)) id = key;
-        }
-        ASSERT_FALSE(id.empty()) << "not in the English column: " << sentence;
-        for (const char* lang : {"pt-BR", "es-ES"}) {
-            const auto values = Translation::GetLanguageValues(lang);
-            const auto it = values.find(id);
-            ASSERT_NE(it, values.end()) << lang << " lacks " << id;
-            EXPECT_FALSE(it->second.empty()) << lang << " " << id;
-            EXPECT_NE(it->second, english.at(id)) << lang << " " << id;
-        }
-    }
+    test_support::ExpectEverySentenceInEveryLanguage(SpeechScripts::Sentences());
     Translation::LoadFromText("{}");
 }
 
