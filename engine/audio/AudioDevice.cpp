@@ -1,11 +1,25 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 
 namespace sa {
+
+ClipPtr AudioDevice::LoadClipFile(const std::filesystem::path& path, std::string name, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot open " + path.string();
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (name.empty()) name = path.stem().string();
+    return LoadClipMemory(std::move(name), bytes, error);
+}
 
 float ClampVolume(float v) {
     if (!(v > 0.f)) return 0.f;  // also NaN

@@ -34,8 +34,7 @@ class AudioDevice {
 
     // Loads a WAV (the mixer also takes what SDL_mixer reads). Returns null and fills *error on failure.
     // The name defaults to the file's stem.
-    virtual ClipPtr LoadClipFile(const std::filesystem::path& path, std::string name = {},
-                                 std::string* error = nullptr) = 0;
+    ClipPtr LoadClipFile(const std::filesystem::path& path, std::string name = {}, std::string* error = nullptr);
     virtual ClipPtr LoadClipMemory(std::string name, std::span<const uint8_t> bytes,
                                    std::string* error = nullptr) = 0;
 

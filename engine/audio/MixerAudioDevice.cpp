@@ -52,18 +52,6 @@ MixerAudioDevice::~MixerAudioDevice() {
     g_open = false;
 }
 
-ClipPtr MixerAudioDevice::LoadClipFile(const std::filesystem::path& path, std::string name,
-                                       std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open " + path.string();
-        return nullptr;
-    }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (name.empty()) name = path.stem().string();
-    return LoadClipMemory(std::move(name), bytes, error);
-}
-
 ClipPtr MixerAudioDevice::LoadClipMemory(std::string name, std::span<const uint8_t> bytes,
                                          std::string* error) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {

@@ -24,8 +24,6 @@ class MixerAudioDevice final : public AudioDevice {
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
 
-    ClipPtr LoadClipFile(const std::filesystem::path& path, std::string name = {},
-                         std::string* error = nullptr) override;
     ClipPtr LoadClipMemory(std::string name, std::span<const uint8_t> bytes,
                            std::string* error = nullptr) override;
 

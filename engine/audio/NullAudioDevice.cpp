@@ -11,18 +11,6 @@ namespace sa {
 
 NullAudioDevice::NullAudioDevice(int channels) : slots_(static_cast<std::size_t>(std::max(1, channels))) {}
 
-ClipPtr NullAudioDevice::LoadClipFile(const std::filesystem::path& path, std::string name,
-                                      std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open " + path.string();
-        return nullptr;
-    }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (name.empty()) name = path.stem().string();
-    return LoadClipMemory(std::move(name), bytes, error);
-}
-
 ClipPtr NullAudioDevice::LoadClipMemory(std::string name, std::span<const uint8_t> bytes,
                                         std::string* error) {
     std::optional<WavData> wav = DecodeWav(bytes, error);

@@ -12,8 +12,6 @@ class NullAudioDevice final : public AudioDevice {
   public:
     explicit NullAudioDevice(int channels = 32);
 
-    ClipPtr LoadClipFile(const std::filesystem::path& path, std::string name = {},
-                         std::string* error = nullptr) override;
     ClipPtr LoadClipMemory(std::string name, std::span<const uint8_t> bytes,
                            std::string* error = nullptr) override;
 
