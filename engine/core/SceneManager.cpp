@@ -81,6 +81,8 @@ void SceneManager::Activate(const std::string& name) {
         }
     }
     world_.RunRemovals();
+    // Services belong to the scene that bound them: the new one binds its own.
+    world_.services().Clear();
     active_ = name;
     world_.BeginBuild();
     try {

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Services.h"
 
 namespace sa {
 
@@ -67,6 +68,22 @@ public:
     void RemoveHook(int id);
 
     SceneManager& scenes() { return *scenes_; }
+
+    // What the current scene's subsystems provide each other; emptied when a scene loads.
+    Services& services() { return services_; }
+    const Services& services() const { return services_; }
+    // The current world's provider of I, or null (no world, or I unbound or absent).
+    template <typename I>
+    static I* CurrentService() {
+        World* w = Current();
+        return w ? w->services_.Get<I>() : nullptr;
+    }
+    // Why CurrentService<I>() is null, for the log line its caller writes.
+    template <typename I>
+    static std::string CurrentServiceReason() {
+        World* w = Current();
+        return w ? w->services_.Reason<I>() : Services::NameOf(typeid(I)) + " is not bound (no world)";
+    }
 
     // Runs f, turning an escaping error into an "exception" log line that names the callback.
     template <typename F>
@@ -141,6 +158,7 @@ private:
     bool inFixedStep_ = false;
 
     std::unique_ptr<SceneManager> scenes_;
+    Services services_;
 };
 
 template <typename T>
