@@ -8,6 +8,7 @@
 #include "game/core/store/PlayerStoreBridge.h"
 #include "game/core/translation/TextAssets.h"
 #include "game/core/translation/Translation.h"
+#include "game/goals/MissionManager.h"
 #include "game/tables/kinds/FinderKinds.h"
 #include "game/tables/kinds/TAsteroidFinder.h"
 #include "game/tables/kinds/TGalaxyFinder.h"
@@ -36,6 +37,7 @@ void SetUpGame(sa::Runtime& runtime) {
 
     // Once per run, after the loading scene exists and before the main scene loads.
     scenes.AddStartupHook("Player.SetDataPath", [] { game::Player::SetDataPath(); });
+    scenes.AddStartupHook("MissionManager.SetMissions", [] { game::MissionManager::SetMissions(); });
     scenes.AddStartupHook("Translation.Load", [] { game::Translation::Load(); });
     game::FinderKinds::Register();
     scenes.AddStartupHook("TAsteroidFinder.OnInitGame", [&scenes] { game::TAsteroidFinder::OnInitGame(scenes); });

@@ -17,7 +17,7 @@
 #include "game/discoveries/StarCatalogue.h"
 #include "game/discoveries/StarEntity.h"
 #include "game/discoveries/StarPriceMapping.h"
-#include "game/goals/MissionManager.h"
+#include "game/core/signals/MissionSignal.h"
 
 namespace game {
 
@@ -91,7 +91,7 @@ void ShopManager::SellStarLiteMethod(std::string_view type, sa::Vec3 buttonPos) 
     const std::string baseType = key.substr(0, key.find('_'));
     if (!entry.missionId.empty()) {
         Player::UnlockItem(entry.missionId);
-        MissionManager::TryAndUnlockOne(entry.missionId);
+        MissionSignal::TryAndUnlockOne(entry.missionId);
     }
     Player::IncreaseInt(CatalogueKeys::SoldTotal(baseType), std::max(n, 0));
     Player::SetInt(key, 0);

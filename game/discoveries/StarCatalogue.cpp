@@ -4,7 +4,7 @@
 
 #include "game/core/store/Player.h"
 #include "game/discoveries/CatalogueKeys.h"
-#include "game/goals/MissionManager.h"
+#include "game/core/signals/MissionSignal.h"
 
 namespace game {
 
@@ -94,8 +94,8 @@ void StarCatalogue::SetSelledPlanet(std::string_view name) {
     if (!HasStar(name)) return;  // already sold: a second sale must not count again
     const std::string type = GetStarEntity(name, false).type;
     Player::IncreaseInt(CatalogueKeys::SoldTotal(type), 1);
-    if (type == "planet") MissionManager::TryAndUnlockOne("sell_first_planet");
-    if (type == "asteroid") MissionManager::TryAndUnlockOne("sell_first_asteroid");
+    if (type == "planet") MissionSignal::TryAndUnlockOne("sell_first_planet");
+    if (type == "asteroid") MissionSignal::TryAndUnlockOne("sell_first_asteroid");
     RemovePlanet(name);
 }
 

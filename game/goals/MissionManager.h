@@ -16,7 +16,7 @@ class MissionManager : public sa::Component {
     ~MissionManager() override;
 
     static void TryAndUnlockOne(std::string_view id);
-    // Builds the mission catalogue at start-up (called from Player::SetDataPath).
+    // Builds the mission catalogue at start-up (a start-up step, after Player::SetDataPath).
     static void SetMissions();
     // Completes every open mission whose requirement is met (for a scene binding).
     static void CheckMissions();

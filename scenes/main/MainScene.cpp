@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/CoreServices.h"
 #include "game/core/calendar/DateEventHandler.h"
 #include "game/core/economy/MoneyMiddleware.h"
 #include "game/core/economy/PlayerStatusProviderMiddleware.h"
@@ -12,12 +13,23 @@
 #include "game/core/stats/DataMiddleware.h"
 #include "game/core/store/Player.h"
 #include "game/goals/MissionManager.h"
+#include "game/goals/missions/MissionGoalSignal.h"
 #include "game/presentation/buttons/WorldButtonInput.h"
 #include "game/presentation/tags/MultiTagManualCacher.h"
 
 namespace scenes {
 
+namespace {
+// What each subsystem requires of the others, and the bindings that belong to no one part of the
+// scene; the parts bind the providers they build.
+void BindServices(sa::Services& services) {
+    game::CoreServices::Require(services);
+    services.Bind<game::IMissionSignal>(std::make_shared<game::MissionGoalSignal>());
+}
+}  // namespace
+
 void BuildManagers(sa::World& world) {
+    BindServices(world.services());
     sa::GameObject* cam = world.CreateObject("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform().SetLocalPosition({0.f, 0.f, -10.f});

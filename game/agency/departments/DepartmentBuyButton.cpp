@@ -14,7 +14,7 @@
 #include "game/agency/departments/DepartmentSlot.h"
 #include "game/agency/news/News.h"
 #include "game/core/store/Player.h"
-#include "game/goals/MissionManager.h"
+#include "game/core/signals/MissionSignal.h"
 
 namespace game {
 
@@ -93,7 +93,7 @@ void DepartmentBuyButton::OnBought(sa::GameObject& plot) {
     if (sa::Image* image = newUpgradeDialogImage.get()) image->SetSprite(building.Picture());
     eventOnBuy.Invoke();
     building.Check();
-    MissionManager::TryAndUnlockOne(kFirstDepartmentMission);
+    MissionSignal::TryAndUnlockOne(kFirstDepartmentMission);
     Player::IncreaseInt(kDepartmentsStat, 1);
     if (News* ticker = News::GetNews())
         ticker->AddAgencyNewsToQueue("News: Space agency {0} creates new department");

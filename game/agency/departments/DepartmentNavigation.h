@@ -11,7 +11,6 @@ class GameObject;
 namespace game {
 
 // Knows the map and every department interior, for the way back to the map. One in the scene;
-// Player::LeaveDepartment() forwards here.
 class DepartmentNavigation : public sa::Component {
   public:
     sa::Handle<sa::GameObject> externalScene;

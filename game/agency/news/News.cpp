@@ -6,7 +6,7 @@
 #include "game/core/store/ManagerLookup.h"
 #include "game/core/store/Player.h"
 #include "game/core/translation/Translation.h"
-#include "game/goals/tutorial/AgencyNameRule.h"
+#include "game/core/translation/AgencyNameRule.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "game/core/economy/PlayerStatusProviderMiddleware.h"
 #include "game/core/economy/XPMiddleware.h"
 #include "game/core/translation/Translation.h"
-#include "game/goals/MissionManager.h"
+#include "game/core/signals/MissionSignal.h"
 
 namespace game {
 
@@ -55,7 +55,7 @@ void PlayerEconomy::SetMoney(std::int32_t value) {
     for (const auto& milestone : kMilestones) {
         if (m < milestone.money) break;
         if (!IsUnlocked(milestone.id)) UnlockItem(milestone.id);
-        MissionManager::TryAndUnlockOne(milestone.id);
+        MissionSignal::TryAndUnlockOne(milestone.id);
     }
 }
 
@@ -77,7 +77,7 @@ void PlayerEconomy::SubMoney(std::int32_t amount) {
     // Saturates rather than wraps: a deep debt must not turn into a fortune.
     SetMoney(sa::FloatMath::SaturateToInt32(std::int64_t{GetMoney()} - amount));
     IncreaseLong("stats_total_spend", amount);
-    if (GetLong("stats_total_spend", 0) >= 2000) MissionManager::TryAndUnlockOne("spend_2000_money");
+    if (GetLong("stats_total_spend", 0) >= 2000) MissionSignal::TryAndUnlockOne("spend_2000_money");
 }
 
 void PlayerEconomy::Transaction(std::int32_t price, const Callback& onSuccess, const Callback& onFailed) {
@@ -131,7 +131,7 @@ void PlayerEconomy::DecreaseBitcoin(std::int32_t amount) {
 void PlayerEconomy::AddBitcoin(sa::Vec3 pos, std::int32_t amount, bool particles, bool automatic) {
     AddIntClamped("prop_cryptocurrency", amount, 0);
     IncreaseLong("stats_total_cryptocurrency", amount);
-    if (GetLong("stats_total_cryptocurrency", 0) > 9) MissionManager::TryAndUnlockOne("get_10_crypto");
+    if (GetLong("stats_total_cryptocurrency", 0) > 9) MissionSignal::TryAndUnlockOne("get_10_crypto");
     if (particles && IsParticlesEnabled() && EconomyHooks::cryptoEffect)
         EconomyHooks::cryptoEffect(pos, EffectCount(amount, automatic, 10));
 }

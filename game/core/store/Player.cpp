@@ -2,7 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "game/core/store/ManagerLookup.h"
-#include "game/goals/MissionManager.h"
+#include "game/core/signals/MissionSignal.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ void Player::CheckClickMissions() {
     const std::int32_t clicks = GetInt("prop_total_clicks", 0);
     for (const auto& milestone : kMilestones) {
         if (clicks < milestone.clicks) break;
-        MissionManager::TryAndUnlockOne(milestone.id);
+        MissionSignal::TryAndUnlockOne(milestone.id);
     }
 }
 

@@ -8,7 +8,6 @@
 #include "engine/util/FloatMath.h"
 #include "game/core/store/CacheSystem.h"
 #include "game/core/store/StringArrayCodec.h"
-#include "game/goals/MissionManager.h"
 
 #ifndef SA_VERSION
 #define SA_VERSION "0.0.0"
@@ -196,7 +195,6 @@ void PlayerStore::SetDataPath() {
 
 void PlayerStore::SetDataPath(std::string_view versionText) {
     SetString("prop_version", versionText);
-    MissionManager::SetMissions();
     if (GetBool("prop_first_time", true)) {
         UnlockItem("prop_setting_enable_particles");
         SetBool("prop_first_time", false);

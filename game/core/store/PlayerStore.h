@@ -71,7 +71,8 @@ class PlayerStore {
     static void ReplaceFromPrefStringArray(std::string_view key, std::string_view value,
                                            std::string_view newValue);
 
-    // Start-up hook: records the version, builds the mission catalogue, sets the first-run defaults.
+    // Start-up hook: records the version and sets the first-run defaults (the mission catalogue is a
+    // start-up step of its own, MissionManager::SetMissions).
     static void SetDataPath();
     static void SetDataPath(std::string_view versionText);
 

@@ -10,6 +10,7 @@
 #include "game/core/store/Player.h"
 #include "game/discoveries/CatalogueKeys.h"
 #include "game/discoveries/ShopManager.h"
+#include "game/discoveries/StarCatalogue.h"
 #include "game/discoveries/StarPriceMapping.h"
 #include "game/discoveries/ui/OreStock.h"
 
@@ -31,7 +32,7 @@ void SellCounted(const std::string& countKey) {
 
 std::vector<std::string> ClassSale::FullRecordNames(std::string_view type, int classNum) {
     std::vector<std::string> names;
-    for (const auto& record : Player::GetStarJSONListOfType(type)) {
+    for (const auto& record : StarCatalogue::GetStarJSONListOfType(type)) {
         if (sa::Json::GetInt(record, "classNumber", -1) == classNum)
             names.push_back(sa::Json::GetString(record, "name"));
     }
@@ -57,7 +58,7 @@ std::int64_t ClassSale::Value(std::string_view type, int classNum) {
     const bool better = Player::IsUnlocked(ShopManager::kGreaterValuation);
     std::int64_t total = 0;
     for (const auto& name : FullRecordNames(type, classNum)) {
-        total += std::max(ShopManager::GetStarPrice(Player::GetStarEntity(name, false), better), 0);
+        total += std::max(ShopManager::GetStarPrice(StarCatalogue::GetStarEntity(name, false), better), 0);
     }
     if (const auto unit = UnitPrice(CatalogueKeys::ClassCount(type, classNum)))
         total += ShopManager::SaleTotal(CountedOnly(type, classNum), *unit);

@@ -11,7 +11,7 @@
 #include "game/core/store/ManagerLookup.h"
 #include "game/core/store/Player.h"
 #include "game/core/translation/Translation.h"
-#include "game/goals/tutorial/AgencyNameRule.h"
+#include "game/core/translation/AgencyNameRule.h"
 #include "game/goals/tutorial/TutorialManager.h"
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/buttons/WorldButton.h"

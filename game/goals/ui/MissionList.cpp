@@ -46,7 +46,7 @@ void MissionList::Refresh() {
         world().Destroy(c);
     }
 
-    for (const auto& record : Player::GetMissions()) {
+    for (const auto& record : MissionBook::GetMissions()) {
         const Mission mission(record);
         if (mission.id.empty()) continue;  // a listed id without its record
         sa::GameObject* entry =

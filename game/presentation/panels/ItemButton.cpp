@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/store/Player.h"
 #include "game/core/translation/Translation.h"
-#include "game/goals/MissionManager.h"
+#include "game/core/signals/MissionSignal.h"
 #include "game/presentation/panels/PanelHooks.h"
 #include "game/presentation/visibility/ObjectShake.h"
 
@@ -69,7 +69,7 @@ void ItemButton::OnKitButtonClick() {
             Player::UnlockItem(bought);
             if (ItemButton* b = self.get()) b->ShowNewItem();
             if (bought.find("Telescope") != std::string::npos)
-                MissionManager::TryAndUnlockOne("bought_first_telescope");
+                MissionSignal::TryAndUnlockOne("bought_first_telescope");
         },
         [] {});
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/util/FloatMath.h"
 #include "game/core/store/Player.h"
+#include "game/discoveries/TableCounts.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ std::optional<TableData> SingleTableStore::GetTableData(std::string_view name) {
 }
 
 void SingleTableStore::DeleteTableData(std::string_view name) {
-    if (const auto data = GetTableData(name)) Player::DecreaseTableCountForType(data->type);
+    if (const auto data = GetTableData(name)) TableCounts::DecreaseTableCountForType(data->type);
     Player::SetInt(name, 0);
     Player::RemoveKey(name);
     Player::RemoveKey(DataKey(name));

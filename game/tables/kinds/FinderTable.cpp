@@ -8,7 +8,7 @@
 #include "game/core/calendar/DateEventHandler.h"
 #include "game/core/stats/DataMiddleware.h"
 #include "game/core/store/Player.h"
-#include "game/goals/MissionManager.h"
+#include "game/core/signals/MissionSignal.h"
 
 namespace game {
 
@@ -91,7 +91,7 @@ void FinderTable::CheckCollectionMissions(const char* countKey, const Thresholds
     const std::int32_t n = Player::GetInt(countKey, 0);
     for (const auto& [threshold, mission] : thresholds) {
         if (n < threshold) break;
-        MissionManager::TryAndUnlockOne(mission);
+        MissionSignal::TryAndUnlockOne(mission);
     }
 }
 

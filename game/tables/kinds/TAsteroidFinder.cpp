@@ -5,6 +5,7 @@
 #include "game/core/startup/DisableBeginScreen.h"
 #include "game/core/startup/Interval.h"
 #include "game/core/store/Player.h"
+#include "game/discoveries/StarCatalogue.h"
 #include "game/discoveries/StarEntity2.h"
 #include "game/presentation/dialog/Dialog.h"
 #include "game/tables/framework/TableHooks.h"
@@ -16,7 +17,7 @@ TAsteroidFinder::TAsteroidFinder() : FinderTable(30, {10, 10, 30, 200, 30}) {}
 void TAsteroidFinder::Action(std::int32_t doubleDiscovery) {
     const StarEntity2 entity(StarEntity2::GetRandomName(), GetParamFromDataAsInt("class"), "asteroid");
     ShowDiscoveryEffect("PlanetDiscovery", 0.5f, "sprite_asteroid_0");
-    Player::SaveStarLiteMethod2(entity.name, entity, doubleDiscovery);
+    StarCatalogue::SaveStarLiteMethod2(entity.name, entity, doubleDiscovery);
     CountDiscovery(kStatistic, doubleDiscovery);
     if (!Player::IsUnlocked(kDidSellTutorial) && canTutorial && DisableBeginScreen::DISABLED_BEGIN_SCREEN) {
         OfferSellingTutorial();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/store/Player.h"
+#include "game/discoveries/StarCatalogue.h"
 #include "game/discoveries/StarEntity2.h"
 
 namespace game {
@@ -11,7 +12,7 @@ TGalaxyFinder::TGalaxyFinder() : FinderTable(120, {50, 5, 300, 800, 50}) {}
 void TGalaxyFinder::Action(std::int32_t doubleDiscovery) {
     const StarEntity2 entity(StarEntity2::GetRandomName(), GetParamFromDataAsInt("class"), "galaxy");
     ShowDiscoveryEffect("GalaxyDiscovery", 1.f, {});
-    Player::SaveStarLiteMethod2(entity.name, entity, doubleDiscovery);
+    StarCatalogue::SaveStarLiteMethod2(entity.name, entity, doubleDiscovery);
     CountDiscovery(kStatistic, doubleDiscovery);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/util/Random.h"
 #include "game/core/store/Player.h"
+#include "game/discoveries/StarCatalogue.h"
 #include "game/discoveries/StarEntity2.h"
 
 namespace game {
@@ -30,7 +31,7 @@ void TPlanetFinder::Action(std::int32_t doubleDiscovery) {
     const StarEntity2 entity(StarEntity2::GetRandomName(), RandomClass(GetParamFromDataAsInt("class")),
                              "planet");
     ShowDiscoveryEffect("PlanetDiscovery", 1.f, entity.GetSpriteName());
-    Player::SaveStarLiteMethod2(entity.name, entity, doubleDiscovery);
+    StarCatalogue::SaveStarLiteMethod2(entity.name, entity, doubleDiscovery);
     Player::AddtXP(2 * doubleDiscovery, ProgressPosition(), true, IsOnScreen());
     CountDiscovery(kStatistic, doubleDiscovery);
 }

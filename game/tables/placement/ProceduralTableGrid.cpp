@@ -7,7 +7,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "game/core/store/Player.h"
-#include "game/goals/MissionManager.h"
+#include "game/core/signals/MissionSignal.h"
 #include "game/tables/placement/ProceduralTable.h"
 #include "game/tables/placement/TSlot.h"
 
@@ -71,7 +71,7 @@ void ProceduralTableGrid::Update(float) {
     sa::GameObject* cellObject = s ? s->gameObject().parent() : nullptr;
     const ProceduralTable* cell = cellObject ? cellObject->GetComponent<ProceduralTable>() : nullptr;
     if (cell && cell->unlocked) ++disabledSlots;
-    if (disabledSlots >= rows * colunms) MissionManager::TryAndUnlockOne(kFillMission);
+    if (disabledSlots >= rows * colunms) MissionSignal::TryAndUnlockOne(kFillMission);
     ++x;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "support/Missions.h"
 #include "game/agency/departments/CameraFocusLink.h"
 #include "game/agency/departments/DepartmentBuilding.h"
 #include "game/agency/departments/DepartmentBuyButton.h"
@@ -40,6 +41,7 @@ class Departments : public test::PlayerTestStore {
 
     void Build() {
         world = std::make_unique<sa::World>();
+        test_support::BindMissions(*world);
         map = world->CreateObject("Map");
         plot = world->CreateObject("Plot2", map);
         plot->AddComponent<DepartmentSlot>();

@@ -1,5 +1,6 @@
 #include "PlayerTestStore.h"
 #include "engine/core/World.h"
+#include "support/Missions.h"
 #include "game/core/economy/MoneyMiddleware.h"
 #include "game/goals/MissionManager.h"
 
@@ -11,6 +12,7 @@ class PlayerComponent : public PlayerTestStore {
     void SetUp() override {
         PlayerTestStore::SetUp();
         world = std::make_unique<sa::World>();
+        test_support::BindMissions(*world);
         player = world->CreateObject("Player")->AddComponent<Player>();
         world->Frame(0.f);
     }

@@ -14,6 +14,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/core/economy/EconomyHooks.h"
 #include "game/core/store/Player.h"
+#include "support/Missions.h"
 #include "support/TestStore.h"
 
 namespace game::test {
@@ -22,6 +23,10 @@ class PlayerTestStore : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = test_support::FreshTestFolder("player");
+        // A world for the services the store's callers reach (the fixture's own when it has one made
+        // already); a test that makes a world later binds there.
+        if (!sa::World::Current()) world_ = std::make_unique<sa::World>();
+        test_support::BindMissions(*sa::World::Current());
         EconomyHooks::Reset();
         PlayerStore::onItemUnlocked = {};
         Player::SIGNAL_PAUSE_UPGRADES = false;
@@ -37,6 +42,7 @@ class PlayerTestStore : public ::testing::Test {
         Close();
         EconomyHooks::Reset();
         PlayerStore::onItemUnlocked = {};
+        world_.reset();
         if (!HasFailure()) std::filesystem::remove_all(dir_);
     }
 
@@ -64,6 +70,7 @@ class PlayerTestStore : public ::testing::Test {
     }
 
     std::filesystem::path dir_;
+    std::unique_ptr<sa::World> world_;
     std::unique_ptr<sa::PreferenceStore> store_;
     int logId_ = 0;
 };

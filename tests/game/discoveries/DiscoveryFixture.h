@@ -13,6 +13,7 @@
 #include "engine/util/Random.h"
 #include "game/core/economy/EconomyHooks.h"
 #include "game/core/store/Player.h"
+#include "support/Missions.h"
 #include "support/TestStore.h"
 
 namespace game::test {
@@ -21,6 +22,10 @@ class DiscoveryFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = test_support::FreshTestFolder("disc");
+        // A world for the services the discoveries reach (the fixture's own when it has one made
+        // already); a test that makes a world later binds there.
+        if (!sa::World::Current()) world_ = std::make_unique<sa::World>();
+        test_support::BindMissions(*sa::World::Current());
         store_ = test_support::OpenTestStore(dir_);
         Player::SetStore(store_.get());
         EconomyHooks::Reset();
@@ -36,6 +41,7 @@ class DiscoveryFixture : public ::testing::Test {
         EconomyHooks::Reset();
         Player::SetStore(nullptr);
         store_.reset();
+        world_.reset();
         std::filesystem::remove_all(dir_);
     }
 
@@ -49,6 +55,7 @@ class DiscoveryFixture : public ::testing::Test {
   private:
     std::filesystem::path dir_;
     std::unique_ptr<sa::PreferenceStore> store_;
+    std::unique_ptr<sa::World> world_;
     int logId_ = 0;
 };
 

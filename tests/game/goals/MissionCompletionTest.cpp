@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "support/Missions.h"
 #include "game/core/economy/XPMiddleware.h"
 #include "game/discoveries/ShopManager.h"
+#include "game/goals/MissionManager.h"
 #include "game/goals/missions/MissionBook.h"
 #include "game/goals/missions/MissionCompletion.h"
 #include "tests/game/discoveries/DiscoveryFixture.h"
@@ -20,6 +22,7 @@ class MissionCompletionTest : public game::test::DiscoveryFixture {
         MissionBook::SetMissions();
         successes.clear();
         world = std::make_unique<sa::World>();
+        test_support::BindMissions(*world);
         xp = world->CreateObject("XP")->AddComponent<XPMiddleware>();
     }
     void TearDown() override {
@@ -108,7 +111,7 @@ TEST_F(MissionCompletionTest, SalesReachTheFirstSaleMissionsThroughTheSignal) {
 TEST_F(MissionCompletionTest, StartUpHookStoresTheCatalogue) {
     Player::SetStringArray("prop_requiresstar", {});
     Player::RemoveKey("Mission6");
-    Player::SetDataPath();
+    MissionManager::SetMissions();
     EXPECT_EQ(Player::GetStringArray("prop_requiresstar").size(), 68u);
     EXPECT_EQ(MissionBook::GetRequireStarInfo("Mission6").waitForItemID, "get_10_crypto");
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/RichText.h"
-#include "game/goals/tutorial/AgencyNameRule.h"
+#include "game/core/translation/AgencyNameRule.h"
 
 namespace game {
 namespace {

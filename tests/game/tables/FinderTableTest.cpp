@@ -114,6 +114,7 @@ TEST_F(FinderTableTest, DailyCheckUnlocksTheCollectionMissionsReached) {
         {TGalaxyFinder::kCount, 100000, {"collected_500_galaxies", "collected_1000000_galaxies"}, {}},
     };
     world->scenes().Register("SampleScene", [](sa::World& w) {
+        test_support::BindMissions(w);  // a loaded scene binds its own services
         w.CreateObject("Stats")->AddComponent<DataMiddleware>();
         w.CreateObject("Calendar")->AddComponent<DateEventHandler>();
     });

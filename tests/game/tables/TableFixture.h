@@ -10,6 +10,7 @@
 
 #include "engine/core/World.h"
 #include "engine/util/Random.h"
+#include "support/Missions.h"
 #include "game/core/economy/EconomyHooks.h"
 #include "game/core/startup/DisableBeginScreen.h"
 #include "game/core/stats/DataMiddleware.h"
@@ -44,6 +45,7 @@ class TableFixture : public PlayerTestStore {
     void NewWorld() {
         world.reset();
         world = std::make_unique<sa::World>();
+        test_support::BindMissions(*world);
         stats = world->CreateObject("Stats")->AddComponent<DataMiddleware>();
         for (const char* key :
              {"stats_total_asteroids", "stats_total_planets", "stats_total_galaxies", "stats_total_stars"})

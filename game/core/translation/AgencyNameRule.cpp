@@ -1,4 +1,4 @@
-#include "game/goals/tutorial/AgencyNameRule.h"
+#include "game/core/translation/AgencyNameRule.h"
 
 namespace game {
 
