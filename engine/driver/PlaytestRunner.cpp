@@ -32,6 +32,26 @@ std::vector<std::string> Words(const std::string& s) {
     return out;
 }
 
+// Splits off the last n words; the words before them (inner spaces kept) are the head.
+bool SplitLastWords(const std::string& s, size_t n, std::string& head, std::vector<std::string>& tail) {
+    std::string rest = Trim(s);
+    tail.assign(n, {});
+    for (size_t i = n; i-- > 0;) {
+        const auto sp = rest.find_last_of(" \t");
+        if (sp == std::string::npos) return false;
+        tail[i] = rest.substr(sp + 1);
+        rest = Trim(rest.substr(0, sp));
+    }
+    head = rest;
+    return !head.empty();
+}
+
+std::string Coordinates(float x, float y) {
+    std::ostringstream out;
+    out << "(" << x << ", " << y << ")";
+    return out.str();
+}
+
 template <typename T>
 bool ParseNumber(const std::string& s, T& value) {
     if constexpr (std::is_floating_point_v<T>) {
@@ -92,10 +112,10 @@ int PlaytestRunner::RunLine(const std::string& raw, int n) {
         target_.RunFrames(frames);
     } else if (cmd == "tap") {
         if (rest.empty()) return Bad(n, "tap PATH");
-        if (!target_.TapPath(rest, why)) return Fail("tap " + rest + ": " + why);
+        if (!target_.TapPath(rest, why)) return Fail("line " + std::to_string(n) + ": tap " + rest + ": " + why);
     } else if (cmd == "tap-tag") {
         if (rest.empty()) return Bad(n, "tap-tag TAG");
-        if (!target_.TapTag(rest, why)) return Fail("tap-tag " + rest + ": " + why);
+        if (!target_.TapTag(rest, why)) return Fail("line " + std::to_string(n) + ": tap-tag " + rest + ": " + why);
     } else if (cmd == "tap-at") {
         float x = 0, y = 0;
         if (args.size() != 2 || !ParseNumber(args[0], x) || !ParseNumber(args[1], y)) return Bad(n, "tap-at X Y");
@@ -158,6 +178,23 @@ int PlaytestRunner::RunLine(const std::string& raw, int n) {
         if (*v != (args[1] == "true")) {
             return Fail("line " + std::to_string(n) + ": expected " + args[0] + " active=" + args[1] + ", found " +
                         (*v ? "true" : "false"));
+        }
+    } else if (cmd == "expect-pos") {
+        // The path may hold spaces ("Main Camera"): the last three words are the numbers.
+        std::string path;
+        std::vector<std::string> v;
+        float x = 0, y = 0, tol = 0;
+        if (!SplitLastWords(rest, 3, path, v) || !ParseNumber(v[0], x) || !ParseNumber(v[1], y) ||
+            !ParseNumber(v[2], tol) || tol < 0) {
+            return Bad(n, "expect-pos PATH X Y TOLERANCE");
+        }
+        const auto at = target_.PositionOf(path, why);
+        if (!at) return Fail("line " + std::to_string(n) + ": expect-pos " + path + ": " + why);
+        const float dx = at->at.x - x, dy = at->at.y - y;
+        if (!(std::sqrt(dx * dx + dy * dy) <= tol)) {
+            return Fail("line " + std::to_string(n) + ": expected " + path + " at " + Coordinates(x, y) +
+                        " within " + v[2] + (at->referencePixels ? " reference pixels" : " world units") +
+                        ", found " + Coordinates(at->at.x, at->at.y));
         }
     } else if (cmd == "dump-tree") {
         out_ << target_.DumpTree();

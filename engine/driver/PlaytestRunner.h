@@ -12,10 +12,12 @@ namespace sa {
 //   wait SECONDS | frames N | tap PATH | tap-tag TAG | tap-at X Y | drag X1 Y1 X2 Y2 SECONDS
 //   type TEXT | set-int KEY N | set-float KEY X | set-long KEY N | set-string KEY TEXT
 //   print KEY | expect KEY VALUE | expect-text PATH TEXT | expect-active PATH true|false
-//   dump-tree | dump-store | screenshot FILE.png
+//   expect-pos PATH X Y TOLERANCE | dump-tree | dump-store | screenshot FILE.png
 //
 // Paths are object names from a scene root joined by '/'. Text arguments run to the end of the line;
-// expect-text compares the shown text without its leading and trailing white space.
+// expect-text compares the shown text without its leading and trailing white space. A tap fails when
+// the target is covered; expect-pos holds when the object is within TOLERANCE of (X, Y), in the units
+// PlaytestTarget::PositionOf gives.
 class PlaytestRunner {
 public:
     PlaytestRunner(PlaytestTarget& target, std::ostream& out) : target_(target), out_(out) {}

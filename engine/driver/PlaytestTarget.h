@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/util/Vec2.h"
+
 namespace sa {
 
 // What a playtest script can do to a running game. The runtime implements it on the real game;
@@ -13,8 +15,9 @@ public:
     virtual float frameTime() const = 0;
     virtual void RunFrames(int frames) = 0;
 
-    // Taps go through the normal input routing, at the element's screen point, so locked, hidden or
-    // covered elements do not react. False with a reason when there is nothing to tap.
+    // Taps go through the normal input routing, at the element's screen point, so locked or hidden
+    // elements do not react. False with a reason when there is nothing to tap, or when the topmost
+    // thing at the point is not the target or inside it (the reason names what would be hit).
     virtual bool TapPath(const std::string& path, std::string& why) = 0;
     virtual bool TapTag(const std::string& tag, std::string& why) = 0;
     // In reference-resolution pixels (1080x1920, origin top-left, as a designer measures).
@@ -32,6 +35,16 @@ public:
 
     virtual std::optional<std::string> LabelText(const std::string& path) = 0;
     virtual std::optional<bool> ActiveInHierarchy(const std::string& path) = 0;
+
+    // Where an object stands. An interface element: the centre of its box in reference pixels (as
+    // tap-at takes them, so `tap-at` there taps it). A world object: its position in world units.
+    // kCameraName is the main camera (in world units). Nothing, with a reason, when there is none.
+    struct Position {
+        Vec2 at;
+        bool referencePixels = false;  // else world units
+    };
+    static constexpr const char* kCameraName = "camera";
+    virtual std::optional<Position> PositionOf(const std::string& path, std::string& why) = 0;
     virtual std::string DumpTree() = 0;
     virtual std::string DumpStore() = 0;
     virtual bool Screenshot(const std::string& file, std::string& why) = 0;

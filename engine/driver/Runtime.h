@@ -14,6 +14,7 @@ struct SDL_Window;
 namespace sa {
 
 class AudioDevice;
+class GameObject;
 class ClipLibrary;
 class PreferenceStore;
 class Renderer;
@@ -71,6 +72,7 @@ public:
     std::optional<std::string> Read(const std::string& key) override { return bridge_->Read(key); }
     std::optional<std::string> LabelText(const std::string& path) override;
     std::optional<bool> ActiveInHierarchy(const std::string& path) override;
+    std::optional<Position> PositionOf(const std::string& path, std::string& why) override;
     std::string DumpTree() override;
     std::string DumpStore() override;
     bool Screenshot(const std::string& file, std::string& why) override;
@@ -80,8 +82,10 @@ private:
     void PollWindowEvents(bool& quit);
     void UpdateScreenSize();
     void Draw();
+    bool TapObject(GameObject& object, std::string& why);
     void TapScreen(Vec2 screenPos);
     Vec2 ReferenceToScreen(float x, float y) const;
+    Vec2 ScreenToReference(Vec2 screenPos) const;
 
     RuntimeOptions options_;
     RuntimeAssets assets_;

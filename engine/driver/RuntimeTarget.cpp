@@ -2,16 +2,20 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/driver/Runtime.h"
+#include "engine/driver/TapProbe.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiQuery.h"
 #include "engine/world2d/WorldTap.h"
 
 namespace sa {
@@ -38,27 +42,42 @@ bool Runtime::TapPath(const std::string& path, std::string& why) {
         why = "no object at that path";
         return false;
     }
-    if (!o->activeInHierarchy()) {
+    return TapObject(*o, why);
+}
+
+bool Runtime::TapObject(GameObject& o, std::string& why) {
+    if (!o.activeInHierarchy()) {
         why = "the object is hidden";
         return false;
     }
-    Vec2 point{};
-    if (auto* rt = o->GetComponent<RectTransform>()) {
-        point = rt->ScreenRect().center();
-    } else if (auto p = WorldTap::ScreenPointOf(*o)) {
-        point = *p;
+    std::optional<Vec2> point;
+    if (o.GetComponent<RectTransform>()) {
+        point = UiQuery::ScreenPointOf(o);
+        if (!point) {
+            why = "the element is under no canvas";
+            return false;
+        }
     } else {
-        why = "the object is neither an interface element nor a world object with a collider";
+        point = WorldTap::ScreenPointOf(o);
+        if (!point) {
+            why = "the object is neither an interface element nor a world object with a collider";
+            return false;
+        }
+    }
+    // A player's finger lands on whatever is on top: a script that taps a covered target is wrong,
+    // or the game is, and either way it must not pass by tapping the cover.
+    if (auto blocker = TapProbe::Blocker(*world_, o, *point)) {
+        why = *blocker;
         return false;
     }
-    TapScreen(point);
+    TapScreen(*point);
     return true;
 }
 
 bool Runtime::TapTag(const std::string& tag, std::string& why) {
     const auto found = world_->FindObjectsWithTag(tag);
     for (GameObject* o : found) {
-        if (o->activeInHierarchy()) return TapPath(o->path(), why);
+        if (o->activeInHierarchy()) return TapObject(*o, why);
     }
     why = found.empty() ? "no object with that tag" : "every object with that tag is hidden";
     return false;
@@ -93,6 +112,38 @@ std::optional<std::string> Runtime::LabelText(const std::string& path) {
     if (!label) label = o->GetComponentInChildren<Label>(true);
     if (!label) return std::nullopt;
     return label->text();
+}
+
+Vec2 Runtime::ScreenToReference(Vec2 p) const {
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    const float scale = std::min(w / Canvas::kReferenceResolution.x, h / Canvas::kReferenceResolution.y);
+    const float offX = (w - Canvas::kReferenceResolution.x * scale) * 0.5f;
+    const float offY = (h - Canvas::kReferenceResolution.y * scale) * 0.5f;
+    return {(p.x - offX) / scale, (h - p.y - offY) / scale};
+}
+
+std::optional<PlaytestTarget::Position> Runtime::PositionOf(const std::string& path, std::string& why) {
+    if (path == kCameraName) {
+        Camera* camera = Camera::Main(*world_);
+        if (!camera) {
+            why = "the scene has no camera";
+            return std::nullopt;
+        }
+        return Position{camera->transform().position().xy(), false};
+    }
+    GameObject* o = world_->FindPath(path);
+    if (!o) {
+        why = "no object at that path";
+        return std::nullopt;
+    }
+    if (!o->GetComponent<RectTransform>()) return Position{o->transform().position().xy(), false};
+    const auto point = UiQuery::ScreenPointOf(*o);
+    if (!point) {
+        why = "the element is under no canvas";
+        return std::nullopt;
+    }
+    return Position{ScreenToReference(*point), true};
 }
 
 std::optional<bool> Runtime::ActiveInHierarchy(const std::string& path) {

@@ -51,6 +51,12 @@ public:
         if (p == "On") return true;
         return std::nullopt;
     }
+    std::optional<Position> PositionOf(const std::string& p, std::string& why) override {
+        if (p == "Main Camera") return Position{{1.5f, -2.f}, false};
+        if (p == "HUD/Money") return Position{{540.f, 100.f}, true};
+        why = "no object at that path";
+        return std::nullopt;
+    }
     std::string DumpTree() override { return "tree\n"; }
     std::string DumpStore() override { return "store\n"; }
     bool Screenshot(const std::string&, std::string&) override { return true; }
@@ -72,6 +78,14 @@ TEST(PlaytestRunnerTest, StatusAndMessages) {
         {"expect-text Canvas/Label Hello\n", 1, "found \"Hello world\""},
         {"expect-active On true\nexpect-active On false\n", 1, "active=false, found true"},
         {"tap Missing\n", 1, "tap Missing: no such object"},
+        {"expect-pos Main Camera 1.5 -2 0\n", 0, ""},
+        {"expect-pos Main Camera 1 -2 0.6\n", 0, ""},
+        {"expect-pos Main Camera 1 -1.5 0.6\n", 1, "expected Main Camera at (1, -1.5) within 0.6 world units, found (1.5, -2)"},
+        {"expect-pos HUD/Money 540 110 5\n", 1, "within 5 reference pixels, found (540, 100)"},
+        {"expect-pos Nowhere 0 0 1\n", 1, "line 1: expect-pos Nowhere: no object at that path"},
+        {"expect-pos 1 2 3\n", 2, "expect-pos PATH X Y TOLERANCE"},
+        {"expect-pos HUD/Money 540 100 -1\n", 2, "expect-pos PATH X Y TOLERANCE"},
+        {"expect-pos HUD/Money 540 nan 1\n", 2, "expect-pos PATH X Y TOLERANCE"},
         {"wait\n", 2, "script line 1: wait SECONDS"},
         {"frames 2\nbogus 1\n", 2, "script line 2: unknown command"},
         {"set-int k 99999999999\n", 2, "32-bit"},
