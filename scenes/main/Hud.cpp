@@ -1,6 +1,7 @@
 #include "engine/ui/Bar.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/SafeArea.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/calendar/DateProvider.h"
 #include "game/core/stats/ExperienceBar.h"
 #include "game/core/stats/IntProvider.h"
@@ -38,7 +39,7 @@ void BuildHud(sa::World& world) {
 
     sa::GameObject* crypto = MakeBalance(bar, "Crypto", "icon_crypto", {600.f, -28.f}, 380.f, palette::kCrypto);
     auto* cryptoValue = crypto->Find("Value")->AddComponent<game::IntProvider>();
-    cryptoValue->id = "prop_cryptocurrency";
+    cryptoValue->key = game::CoreKeys::kCryptocurrency;
     cryptoValue->comma = true;
 
     // Level: the star with the level number on it, the experience bar and its "xp/target" line.
@@ -48,8 +49,7 @@ void BuildHud(sa::World& world) {
     auto* levelValue =
         AddLabel(MakeFill(star, "Level"), "1", type::kSmall, palette::kSpaceDeep, true)->gameObject().AddComponent<
             game::IntProvider>();
-    levelValue->id = "prop_level";
-    levelValue->defaultValue = 1;
+    levelValue->key = game::CoreKeys::kLevel;
     sa::GameObject* xpBar = MakeRect(level, "XPBar", anchor::kLeft, {104.f, 0.f}, {440.f, 44.f});
     auto* barGraphic = xpBar->AddComponent<sa::Bar>();
     barGraphic->SetFillColor(palette::kXp);
@@ -58,13 +58,12 @@ void BuildHud(sa::World& world) {
     auto* xpText = AddLabel(MakeFill(xpBar, "XPText"), "0/2", type::kSmall, palette::kText, true)
                        ->gameObject()
                        .AddComponent<game::StringProvider>();
-    xpText->id = "prop_formatted_xp";
-    xpText->defaultValue = "0/2";
+    xpText->key = game::CoreKeys::kFormattedXP;
 
     sa::GameObject* pop = MakeBalance(bar, "Popularity", "icon_popularity", {600.f, -124.f}, 380.f,
                                       palette::kPopularity);
     auto* popValue = pop->Find("Value")->AddComponent<game::IntProvider>();
-    popValue->id = "prop_popularity";
+    popValue->key = game::CoreKeys::kPopularity;
     popValue->comma = true;
 
     sa::GameObject* date = MakeRect(bar, "Date", anchor::kBottom, {0.f, 18.f}, {600.f, 56.f});

@@ -53,14 +53,14 @@ void DepartmentBuilding::Hide() {
 }
 
 sa::Vec3 DepartmentBuilding::GetSavedLocation() const {
-    const sa::Vec3 v = Player::GetVector3(LocationKey(), {0.f, 0.f, 0.f});
+    const sa::Vec3 v = Player::Get(LocationKey());
     return {v.x, v.y, 0.f};
 }
 
 void DepartmentBuilding::SetSavedLocation(sa::Vec3 v) {
     v.z = 0.f;
     transform().SetPosition(v);
-    Player::SetVector3(LocationKey(), v);
+    Player::Set(LocationKey(), v);
 }
 
 std::string DepartmentBuilding::Picture() const {

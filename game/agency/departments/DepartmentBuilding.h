@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/util/Vec3.h"
 #include "engine/world2d/IWorldClickHandler.h"
+#include "game/agency/AgencyKeys.h"
 
 namespace sa {
 class Button;
@@ -48,7 +49,7 @@ class DepartmentBuilding : public sa::Component, public sa::IWorldClickHandler {
     void Start() override;
 
   private:
-    std::string LocationKey() const { return departmentCode + "_pos"; }
+    Key<sa::Vec3> LocationKey() const { return AgencyKeys::kDepartmentPosition.For(departmentCode); }
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/agency/news/News.h"
 #include "game/core/store/Player.h"
 #include "game/core/signals/MissionSignal.h"
+#include "game/agency/AgencyKeys.h"
 
 namespace game {
 
@@ -94,7 +95,7 @@ void DepartmentBuyButton::OnBought(sa::GameObject& plot) {
     eventOnBuy.Invoke();
     building.Check();
     MissionSignal::TryAndUnlockOne(kFirstDepartmentMission);
-    Player::IncreaseInt(kDepartmentsStat, 1);
+    Player::Increase(AgencyKeys::kTotalDepartments, 1);
     if (News* ticker = News::GetNews())
         ticker->AddAgencyNewsToQueue("News: Space agency {0} creates new department");
     Player::AddtPopularity(popularity, sa::Screen::center(), true, true, true);

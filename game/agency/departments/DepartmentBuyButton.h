@@ -22,7 +22,6 @@ class DepartmentBuilding;
 class DepartmentBuyButton : public sa::Component {
   public:
     static constexpr const char* kFirstDepartmentMission = "bought_first_department";
-    static constexpr const char* kDepartmentsStat = "stats_total_departments";
 
     sa::Handle<sa::Button> pressButton;
     std::int32_t pricee = 0;

@@ -7,6 +7,7 @@
 #include "engine/util/FloatMath.h"
 #include "game/agency/energy/EEEnergyGeneratorDialog.h"
 #include "game/core/startup/Interval.h"
+#include "game/agency/AgencyKeys.h"
 #include "game/core/store/Player.h"
 
 namespace game {
@@ -17,10 +18,6 @@ EEEnergyGenerator* FirstWithId(const std::vector<EEEnergyGenerator*>& modules, s
     for (EEEnergyGenerator* m : modules)
         if (m && m->id == id) return m;
     return nullptr;
-}
-
-std::string Key(const char* prefix, const std::string& id) {
-    return prefix + id;
 }
 
 }  // namespace
@@ -40,7 +37,7 @@ EEEnergyGenerator* EEEnergyGenerator::FindCachedEnergyModuleByID(std::string_vie
 
 void EEEnergyGenerator::SetCharge(bool /*value*/) {
     charge = true;
-    Player::UnlockItem(Key(kChargeKey, id));
+    Player::UnlockItem(kChargeKey + id);
 }
 
 void EEEnergyGenerator::IncreaseCharge(std::int32_t amount) {
@@ -62,11 +59,11 @@ void EEEnergyGenerator::Awake() {
 }
 
 void EEEnergyGenerator::Start() {
-    const std::string capacityKey = Key(EEEnergyGeneratorDialog::KEY_CAPACITY, id);
-    defaultCapacity = Player::GetInt(capacityKey, defaultCapacity);
-    if (!Player::HasKey(capacityKey)) Player::SetInt(capacityKey, defaultCapacity);
-    capacity = Player::GetInt(Key(kEnergyKey, id), defaultCapacity / 2);
-    charge = Player::IsUnlocked(Key(kChargeKey, id));
+    const Key<std::int32_t> capacityKey = AgencyKeys::kGeneratorCapacity.For(id).WithDefault(defaultCapacity);
+    defaultCapacity = Player::Get(capacityKey);
+    if (!Player::Has(capacityKey)) Player::Set(capacityKey, defaultCapacity);
+    capacity = Player::Get(AgencyKeys::kGeneratorEnergy.For(id).WithDefault(defaultCapacity / 2));
+    charge = Player::IsUnlocked(kChargeKey + id);
 
     sa::Handle<EEEnergyGenerator> self(this);
     saveTimer_ = sa::Handle<Interval>(Interval::Start(
@@ -108,12 +105,12 @@ void EEEnergyGenerator::ChargingStep() {
     if (charge) IncreaseCharge(static_cast<float>(defaultCapacity) * 0.02f);
     if (capacity >= defaultCapacity && charge) {
         charge = false;
-        Player::LockItem(Key(kChargeKey, id));
+        Player::LockItem(kChargeKey + id);
     }
 }
 
 void EEEnergyGenerator::SaveCharge() {
-    Player::SetInt(Key(kEnergyKey, id), capacity);
+    Player::Set(AgencyKeys::kGeneratorEnergy.For(id), capacity);
 }
 
 }  // namespace game

@@ -17,8 +17,7 @@ class Interval;
 // module dialog, which a tap on the module opens.
 class EEEnergyGenerator : public sa::Component, public sa::IWorldClickHandler {
   public:
-    static constexpr const char* kEnergyKey = "prop_energy_";
-    static constexpr const char* kChargeKey = "prop_charge_";
+    static inline const std::string kChargeKey = "prop_charge_";  // + id: the charging flag
 
     std::string id;
     std::int32_t defaultCapacity = 10000000;  // full charge

@@ -17,14 +17,15 @@
 #include "game/agency/adverts/StoreManager.h"
 #include "game/agency/departments/CameraFocusLink.h"
 #include "game/agency/energy/EEEnergyGenerator.h"
+#include "game/agency/AgencyKeys.h"
 #include "game/core/store/Player.h"
 
 namespace game {
 
 namespace {
 
-std::string ExponentKey(const EEEnergyGenerator& m) {
-    return EEEnergyGeneratorDialog::KEY_CAPACITY_EXPOENT + m.id;
+Key<float> ExponentKey(const EEEnergyGenerator& m) {
+    return AgencyKeys::kGeneratorExponent.For(m.id);
 }
 
 // The module an advert was started for: the one alive, else the one now carrying its id.
@@ -79,7 +80,7 @@ void EEEnergyGeneratorDialog::Update(float) {
 }
 
 float EEEnergyGeneratorDialog::GetUpgrade(const EEEnergyGenerator& module) {
-    return Player::GetFloat(ExponentKey(module), kExponentFloor);
+    return Player::Get(ExponentKey(module));
 }
 
 bool EEEnergyGeneratorDialog::IsMax(const EEEnergyGenerator& module) {
@@ -108,7 +109,7 @@ std::int32_t EEEnergyGeneratorDialog::CalculatePrice(std::int32_t price, float e
 std::int32_t EEEnergyGeneratorDialog::GetChargePrice() const {
     const EEEnergyGenerator* m = energyGenerator.get();
     if (!m || m->defaultCapacity == 0) return 0;
-    const float e = Player::GetFloat(ExponentKey(*m), kExponentFloor);
+    const float e = Player::Get(ExponentKey(*m));
     const std::int64_t missing =
         (static_cast<std::int64_t>(m->defaultCapacity) - m->capacity) * chargePrice / m->defaultCapacity;
     return ToPrice(sa::FloatMath::Exp2(e) * static_cast<float>(missing));
@@ -174,11 +175,11 @@ void EEEnergyGeneratorDialog::UpgradeWatchAd() {
 
 void EEEnergyGeneratorDialog::Up(EEEnergyGenerator& module) {
     module.defaultCapacity += upgradePortionmAh;
-    const std::string key = ExponentKey(module);
-    Player::SetFloat(key, std::clamp(Player::GetFloat(key, kExponentFloor), kExponentFloor, FLT_MAX));
-    Player::SetInt(KEY_CAPACITY + module.id, module.defaultCapacity);
-    Player::IncreaseFloat(key, upgradePriceExpoentPortion);
-    sa::Log::Info(fmt::format("Exponent: {}", Player::GetFloat(key, kExponentFloor)));
+    const Key<float> key = ExponentKey(module);
+    Player::Set(key, std::clamp(Player::Get(key), kExponentFloor, FLT_MAX));
+    Player::Set(AgencyKeys::kGeneratorCapacity.For(module.id), module.defaultCapacity);
+    Player::Increase(key, upgradePriceExpoentPortion);
+    sa::Log::Info(fmt::format("Exponent: {}", Player::Get(key)));
 }
 
 void EEEnergyGeneratorDialog::WatchAdvert(Callback onWatched) {

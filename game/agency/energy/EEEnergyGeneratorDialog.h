@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/agency/AgencyKeys.h"
 
 namespace sa {
 class Animator;
@@ -23,10 +24,10 @@ class EEEnergyGenerator;
 // shows "Max" and further steps are ignored. Prices are single-precision, as the price table was made.
 class EEEnergyGeneratorDialog : public sa::Component {
   public:
-    static constexpr const char* KEY_CAPACITY = "prop_generator_capacity_";
-    static constexpr const char* KEY_CAPACITY_EXPOENT = "prop_generator_capacity_expoent_";
     static constexpr const char* kEnergyTutorialFlag = "tutorial_energy_complete";
-    static constexpr float kExponentFloor = 1.4f;
+    static constexpr const char* KEY_CAPACITY = AgencyKeys::kCapacityPrefix;
+    static constexpr const char* KEY_CAPACITY_EXPOENT = AgencyKeys::kExponentPrefix;
+    static constexpr float kExponentFloor = AgencyKeys::kExponentFloor;
     static constexpr float kMaxExponent = 21.f;
 
     using Callback = std::function<void()>;

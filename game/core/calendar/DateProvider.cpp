@@ -5,17 +5,18 @@
 #include "game/core/calendar/DateEventHandler.h"
 #include "game/core/economy/PlayerEconomy.h"
 #include "game/core/store/PlayerStore.h"
+#include "game/core/CoreKeys.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kDay = "prop_day";
-constexpr const char* kMonth = "prop_month";
-constexpr const char* kYear = "prop_year";
-constexpr const char* kMasterCount = "prop_master_count";
-constexpr const char* kPlayCounter = "prop_pcounter";
-constexpr const char* kTimestamp = "prop_timestamp";
-constexpr const char* kDaysThisWeek = "last_days_size";
+const auto& kDay = CoreKeys::kDay;
+const auto& kMonth = CoreKeys::kMonth;
+const auto& kYear = CoreKeys::kYear;
+const auto& kMasterCount = CoreKeys::kMasterCount;
+const auto& kPlayCounter = CoreKeys::kPlayCounter;
+const auto& kTimestamp = CoreKeys::kTimestamp;
+const auto& kDaysThisWeek = CoreKeys::kDaysThisWeek;
 }  // namespace
 
 DateProvider* DateProvider::GetAnyDateProvider() {
@@ -48,12 +49,13 @@ int DateProvider::GetMonthDays(int year, int month) {
 }
 
 void DateProvider::Start() {
-    day = PlayerStore::GetInt(kDay, day);
-    month = PlayerStore::GetInt(kMonth, month);
-    year = PlayerStore::GetInt(kYear, year);
-    masterCounter = PlayerStore::GetFloat(kMasterCount, masterCounter);
-    timestamp = PlayerStore::GetInt(kTimestamp, 0);
-    counter = PlayerStore::GetFloat(kPlayCounter, 0.f);
+    // The fields hold the scene's start date, which a new game begins on.
+    day = PlayerStore::Get(kDay.WithDefault(day));
+    month = PlayerStore::Get(kMonth.WithDefault(month));
+    year = PlayerStore::Get(kYear.WithDefault(year));
+    masterCounter = PlayerStore::Get(kMasterCount.WithDefault(masterCounter));
+    timestamp = PlayerStore::Get(kTimestamp);
+    counter = PlayerStore::Get(kPlayCounter);
     StartRoutine(SaveEverySecond());
 }
 
@@ -63,9 +65,9 @@ void DateProvider::OnEnable() {
 }
 
 void DateProvider::SaveCounters() const {
-    PlayerStore::SetFloat(kMasterCount, masterCounter);
-    PlayerStore::SetFloat(kPlayCounter, static_cast<float>(counter));
-    PlayerStore::SetInt(kTimestamp, timestamp);
+    PlayerStore::Set(kMasterCount, masterCounter);
+    PlayerStore::Set(kPlayCounter, static_cast<float>(counter));
+    PlayerStore::Set(kTimestamp, timestamp);
 }
 
 sa::Routine DateProvider::SaveEverySecond() {
@@ -85,27 +87,27 @@ void DateProvider::Update(float dt) {
     if (masterCounter >= kDayLength) {
         ++day;
         masterCounter = 0.f;
-        PlayerStore::SetInt(kDay, day);
+        PlayerStore::Set(kDay, day);
         // Stored with the day: a restart before the next save must not count this day again.
-        PlayerStore::SetFloat(kMasterCount, masterCounter);
+        PlayerStore::Set(kMasterCount, masterCounter);
         PlayerEconomy::CheckAndDecreaseInterest();
-        PlayerStore::IncreaseInt(kDaysThisWeek, 1);
+        PlayerStore::Increase(kDaysThisWeek, 1);
         StartRoutine(RaiseDayNextFrame());
     }
     if (day > GetMonthDays(year, month)) {
         day = 1;
         ++month;
-        PlayerStore::SetInt(kDay, day);
-        PlayerStore::SetInt(kMonth, month);
+        PlayerStore::Set(kDay, day);
+        PlayerStore::Set(kMonth, month);
         if (events) events->eventPerMonth.Invoke();
     }
     if (month > 12) {
         ++year;
         day = 1;
         month = 1;
-        PlayerStore::SetInt(kYear, year);
-        PlayerStore::SetInt(kMonth, month);
-        PlayerStore::SetInt(kDay, day);
+        PlayerStore::Set(kYear, year);
+        PlayerStore::Set(kMonth, month);
+        PlayerStore::Set(kDay, day);
         if (events) events->eventPerYear.Invoke();
     }
     counter += dt;
@@ -113,8 +115,8 @@ void DateProvider::Update(float dt) {
     masterCounter += dt;
     formattedDate = std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year);
     Show(formattedDate);
-    if (PlayerStore::GetInt(kDaysThisWeek, 0) > 6) {
-        PlayerStore::SetInt(kDaysThisWeek, 0);
+    if (PlayerStore::Get(kDaysThisWeek) > 6) {
+        PlayerStore::Set(kDaysThisWeek, 0);
         if (events) events->eventPerWeek.Invoke();
     }
 }

@@ -13,6 +13,7 @@
 #include "game/core/economy/XPMiddleware.h"
 #include "game/core/translation/Translation.h"
 #include "game/core/signals/MissionSignal.h"
+#include "game/core/CoreKeys.h"
 
 namespace game {
 
@@ -40,11 +41,11 @@ void Unhooked(const char* what, const std::string& detail) {
 // ---- Money ----
 
 std::int32_t PlayerEconomy::GetMoney() {
-    return GetInt("prop_money", 0);
+    return Get(CoreKeys::kMoney);
 }
 
 void PlayerEconomy::SetMoney(std::int32_t value) {
-    SetInt("prop_money", value);
+    Set(CoreKeys::kMoney, value);
     const std::int32_t m = GetMoney();
     struct Milestone {
         std::int32_t money;
@@ -70,14 +71,14 @@ void PlayerEconomy::AddMoney(std::int64_t amount) {
 
 void PlayerEconomy::AddMoneyPrivate(std::int64_t amount) {
     SetMoney(ClampRevenueMaxInt(GetMoney(), amount));
-    IncreaseLong("stats_total_earned", amount);
+    Increase(CoreKeys::kTotalEarned, amount);
 }
 
 void PlayerEconomy::SubMoney(std::int32_t amount) {
     // Saturates rather than wraps: a deep debt must not turn into a fortune.
     SetMoney(sa::FloatMath::SaturateToInt32(std::int64_t{GetMoney()} - amount));
-    IncreaseLong("stats_total_spend", amount);
-    if (GetLong("stats_total_spend", 0) >= 2000) MissionSignal::TryAndUnlockOne("spend_2000_money");
+    Increase(CoreKeys::kTotalSpend, amount);
+    if (Get(CoreKeys::kTotalSpend) >= 2000) MissionSignal::TryAndUnlockOne("spend_2000_money");
 }
 
 void PlayerEconomy::Transaction(std::int32_t price, const Callback& onSuccess, const Callback& onFailed) {
@@ -94,7 +95,7 @@ void PlayerEconomy::Transaction(std::int32_t price, const Callback& onSuccess, c
 void PlayerEconomy::CheckAndDecreaseInterest() {
     const std::int32_t money = GetMoney();
     if (money >= 0) return;
-    SetMoney(sa::FloatMath::SaturateToInt32(std::int64_t{money} - GetInt("prop_interest_daily", 7)));
+    SetMoney(sa::FloatMath::SaturateToInt32(std::int64_t{money} - Get(CoreKeys::kInterestDaily)));
 }
 
 bool PlayerEconomy::UnlockItem(std::string_view id, std::int32_t price) {
@@ -114,24 +115,24 @@ std::int32_t PlayerEconomy::ClampRevenueMaxInt(std::int32_t current, std::int64_
     return sa::FloatMath::SaturateToInt32(sum);
 }
 
-void PlayerEconomy::AddIntClamped(std::string_view key, std::int64_t amount, std::int32_t defaultGetValue) {
-    SetInt(key, ClampedSum(GetInt(key, defaultGetValue), amount));
+void PlayerEconomy::AddIntClamped(const Key<std::int32_t>& key, std::int64_t amount) {
+    Set(key, ClampedSum(Get(key), amount));
 }
 
 // ---- Crypto-coins ----
 
 std::int32_t PlayerEconomy::GetBitcoin() {
-    return GetInt("prop_cryptocurrency", 0);
+    return Get(CoreKeys::kCryptocurrency);
 }
 
 void PlayerEconomy::DecreaseBitcoin(std::int32_t amount) {
-    SetInt("prop_cryptocurrency", sa::FloatMath::SaturateToInt32(std::int64_t{GetBitcoin()} - amount));
+    Set(CoreKeys::kCryptocurrency, sa::FloatMath::SaturateToInt32(std::int64_t{GetBitcoin()} - amount));
 }
 
 void PlayerEconomy::AddBitcoin(sa::Vec3 pos, std::int32_t amount, bool particles, bool automatic) {
-    AddIntClamped("prop_cryptocurrency", amount, 0);
-    IncreaseLong("stats_total_cryptocurrency", amount);
-    if (GetLong("stats_total_cryptocurrency", 0) > 9) MissionSignal::TryAndUnlockOne("get_10_crypto");
+    AddIntClamped(CoreKeys::kCryptocurrency, amount);
+    Increase(CoreKeys::kTotalCryptocurrency, std::int64_t{amount});
+    if (Get(CoreKeys::kTotalCryptocurrency) > 9) MissionSignal::TryAndUnlockOne("get_10_crypto");
     if (particles && IsParticlesEnabled() && EconomyHooks::cryptoEffect)
         EconomyHooks::cryptoEffect(pos, EffectCount(amount, automatic, 10));
 }
@@ -139,11 +140,11 @@ void PlayerEconomy::AddBitcoin(sa::Vec3 pos, std::int32_t amount, bool particles
 // ---- Experience and level ----
 
 std::int32_t PlayerEconomy::GetXP() {
-    return GetInt("prop_xp", 0);
+    return Get(CoreKeys::kXP);
 }
 
 std::int32_t PlayerEconomy::GetLevel() {
-    return GetInt("prop_level", 1);
+    return Get(CoreKeys::kLevel);
 }
 
 std::int32_t PlayerEconomy::GetTargetXP(std::int32_t level) {
@@ -155,7 +156,7 @@ void PlayerEconomy::AddtXP(std::int32_t amount, sa::Vec3 pos, bool automaticPart
     if (IsParticlesEnabled() && useParticle && EconomyHooks::xpEffect)
         EconomyHooks::xpEffect(pos, EffectCount(amount, automaticParticle, 10));
     if (IsUnlocked("GreaterXP")) amount = sa::FloatMath::SaturatingAdd(amount, amount);
-    IncreaseInt("stats_total_xp", amount);
+    Increase(CoreKeys::kTotalXP, amount);
     if (auto* middleware = XPMiddleware::GetXPMiddleware())
         middleware->Add(amount);
     else
@@ -169,12 +170,12 @@ void PlayerEconomy::IncreaseXP(std::int64_t amount, sa::Vec3 pos) {
 
 void PlayerEconomy::SetXP(std::int32_t value, sa::Vec3 pos) {
     if (value < GetTargetXP(GetLevel())) {
-        SetInt("prop_xp", value);
+        Set(CoreKeys::kXP, value);
         return;
     }
     AddLevel();
     const std::int32_t next = GetTargetXP(GetLevel());
-    SetInt("prop_xp", 0);
+    Set(CoreKeys::kXP, 0);
     // What is kept is measured against the new level's target and awarded again through the
     // accumulator, where it may level up once more.
     if (value > next) AddtXP(value - next, pos, true, true);
@@ -190,12 +191,12 @@ void PlayerEconomy::AddLevel() {
 }
 
 void PlayerEconomy::SetLevel(std::int32_t value) {
-    SetInt("prop_level", value);
+    Set(CoreKeys::kLevel, value);
     SaveFormattedXP();
 }
 
 void PlayerEconomy::SaveFormattedXP() {
-    SetString("prop_formatted_xp", GetFormattedXPandTargetXP());
+    Set(CoreKeys::kFormattedXP, GetFormattedXPandTargetXP());
 }
 
 std::string PlayerEconomy::GetFormattedXPandTargetXP() {
@@ -211,7 +212,7 @@ std::int32_t PlayerEconomy::GetLevelFromMiddleware() {
 // ---- Popularity ----
 
 std::int32_t PlayerEconomy::GetPopularity() {
-    return GetInt("prop_popularity", 10000);
+    return Get(CoreKeys::kPopularity);
 }
 
 void PlayerEconomy::AddtPopularity(std::int32_t amount, sa::Vec3 pos, bool addPopularityToBalance,
@@ -222,12 +223,12 @@ void PlayerEconomy::AddtPopularity(std::int32_t amount, sa::Vec3 pos, bool addPo
 }
 
 void PlayerEconomy::AddPopularityToPlayer(std::int32_t amount) {
-    SetInt("prop_popularity", ClampedSum(GetPopularity(), amount));
+    Set(CoreKeys::kPopularity, ClampedSum(GetPopularity(), amount));
 }
 
 void PlayerEconomy::SubPopularityFromPlayer(std::int32_t amount) {
     const std::int64_t rest = std::int64_t{GetPopularity()} - amount;
-    SetInt("prop_popularity", sa::FloatMath::SaturateToInt32(std::max<std::int64_t>(rest, 0)));
+    Set(CoreKeys::kPopularity, sa::FloatMath::SaturateToInt32(std::max<std::int64_t>(rest, 0)));
 }
 
 void PlayerEconomy::TransactionPopularity(std::int32_t popPrice, const Callback& onSuccess,
@@ -306,12 +307,12 @@ void PlayerEconomy::Spawn(const char* assetName, sa::Vec3 local, std::int32_t va
 // ---- Agency name ----
 
 void PlayerEconomy::SaveAgencyName(std::string_view name) {
-    SetString("prop_agency_name", name);
+    Set(CoreKeys::kAgencyName, name);
     cachedAgencyName_ = std::string(name);
 }
 
 std::string PlayerEconomy::GetAgencyName() {
-    if (cachedAgencyName_.empty()) cachedAgencyName_ = GetString("prop_agency_name", "");
+    if (cachedAgencyName_.empty()) cachedAgencyName_ = Get(CoreKeys::kAgencyName);
     return cachedAgencyName_;
 }
 

@@ -38,7 +38,8 @@ class PlayerEconomy : public PlayerStore {
     static void CheckAndDecreaseInterest();
     static bool UnlockItem(std::string_view id, std::int32_t price);
     static std::int32_t ClampRevenueMaxInt(std::int32_t current, std::int64_t amount);
-    static void AddIntClamped(std::string_view key, std::int64_t amount, std::int32_t defaultGetValue);
+    // The sum stored is held at the integer maximum; the read takes the key's own default.
+    static void AddIntClamped(const Key<std::int32_t>& key, std::int64_t amount);
 
     // Crypto-coins.
     static std::int32_t GetBitcoin();

@@ -2,6 +2,7 @@
 
 #include "game/core/store/ManagerLookup.h"
 #include "game/core/store/PlayerStore.h"
+#include "game/core/CoreKeys.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ PlayerStatusProviderMiddleware* PlayerStatusProviderMiddleware::GetPlayerStatusP
 }
 
 void PlayerStatusProviderMiddleware::Refresh() {
-    level = PlayerStore::GetInt("prop_level", 1);
+    level = PlayerStore::Get(CoreKeys::kLevel);
 }
 
 }  // namespace game

@@ -9,9 +9,9 @@ namespace game {
 void BarIntProvider::Update(float) {
     if (!bar) bar = sa::Handle<sa::Bar>(gameObject().GetComponent<sa::Bar>());
     sa::Bar* b = bar.get();
-    if (!b || !PlayerStore::HasStore()) return;
-    b->SetMax(static_cast<float>(PlayerStore::GetInt(maxId, 1)));
-    b->SetValue(static_cast<float>(PlayerStore::GetInt(id, 0)));
+    if (!b || !PlayerStore::HasStore() || value.empty() || max.empty()) return;
+    b->SetMax(static_cast<float>(PlayerStore::Get(max)));
+    b->SetValue(static_cast<float>(PlayerStore::Get(value)));
 }
 
 }  // namespace game

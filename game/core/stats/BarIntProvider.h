@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/core/store/Key.h"
 
 namespace sa {
 class Bar;
@@ -13,8 +14,8 @@ namespace game {
 // Fills its bar to the value of one integer key out of another, every frame.
 class BarIntProvider : public sa::Component {
   public:
-    std::string id = "key_level";
-    std::string maxId = "key_max";
+    Key<std::int32_t> value;
+    Key<std::int32_t> max;  // declared with default 1 where nothing else is meant
     sa::Handle<sa::Bar> bar;  // its own bar when not set
 
   protected:

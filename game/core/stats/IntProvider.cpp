@@ -25,8 +25,8 @@ std::string IntProvider::Compose() const {
                                        std::string("<size=22><color=#00FF23>+ ") + (valuation ? "5" : "0") +
                                            "% </color> " + revenue + "</size>");
     }
-    const std::int32_t stored =
-        isObscured ? PlayerStore::GetInt(id, defaultValue) : PlayerStore::Plain().GetInt(id, defaultValue);
+    // Through the cache either way: the cached value is the stored one, and the read checks its range.
+    const std::int32_t stored = PlayerStore::Get(key);
     std::string shown = pre + std::to_string(sa::FloatMath::WrapMul(stored, multiplier)) + " " + suf;
     if (comma) {
         if (const auto n = sa::FloatText::ParseInt64(shown)) shown = sa::NumberFormat::Grouped(*n);
@@ -35,7 +35,7 @@ std::string IntProvider::Compose() const {
 }
 
 void IntProvider::Update(float) {
-    if (PlayerStore::HasStore()) Show(Compose());
+    if (PlayerStore::HasStore() && !key.empty()) Show(Compose());
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/stats/ValueDisplay.h"
+#include "game/core/store/Key.h"
 
 namespace game {
 
@@ -13,10 +14,9 @@ class IntProvider : public ValueDisplay {
 
     std::string prefix;
     std::string sufix;
-    std::string id = "key_level";
-    std::int32_t defaultValue = 0;
+    Key<std::int32_t> key;  // a declared key; its default is shown while nothing is stored
     std::int32_t multiplier = 1;
-    bool isObscured = false;  // read through the game's cache rather than the plain store directly
+    bool isObscured = false;  // kept for the scene; integers are always read through the game's cache
     bool comma = false;       // thousands separators (with empty prefix and suffix)
 
     std::string Compose() const;

@@ -16,7 +16,7 @@ void LongProvider::Update(float dt) {
 }
 
 void LongProvider::Refresh() {
-    if (PlayerStore::HasStore()) Show(std::to_string(PlayerStore::GetLong(key, 0)));
+    if (PlayerStore::HasStore() && !key.empty()) Show(std::to_string(PlayerStore::Get(key)));
 }
 
 }  // namespace game

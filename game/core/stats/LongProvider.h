@@ -2,13 +2,14 @@
 #include <string>
 
 #include "game/core/stats/ValueDisplay.h"
+#include "game/core/store/Key.h"
 
 namespace game {
 
 // Shows a long key, refreshed every `timer` seconds.
 class LongProvider : public ValueDisplay {
   public:
-    std::string key;
+    Key<std::int64_t> key;
     float timer = 2.f;
     float counter = 0.f;
 

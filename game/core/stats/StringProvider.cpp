@@ -6,9 +6,8 @@
 namespace game {
 
 void StringProvider::Update(float) {
-    if (!PlayerStore::HasStore()) return;
-    Show(isObscured ? PlayerStore::GetString(id, defaultValue)
-                    : PlayerStore::Plain().GetString(id, defaultValue));
+    if (!PlayerStore::HasStore() || key.empty()) return;
+    Show(isObscured ? PlayerStore::Get(key) : PlayerStore::GetPlain(key));
 }
 
 }  // namespace game

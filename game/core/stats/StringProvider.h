@@ -2,14 +2,14 @@
 #include <string>
 
 #include "game/core/stats/ValueDisplay.h"
+#include "game/core/store/Key.h"
 
 namespace game {
 
 // Shows a string key every frame, from the plain store or (isObscured) the protected one.
 class StringProvider : public ValueDisplay {
   public:
-    std::string id = "key_level";
-    std::string defaultValue = "NONE";
+    Key<std::string> key;
     bool isObscured = false;
 
   protected:

@@ -62,6 +62,22 @@ void CacheSystem::SetFloat(sa::PlainPrefs& plain, std::string_view key, float va
     plain.SetFloat(key, value);
 }
 
+void CacheSystem::Remember(std::string_view key, std::int32_t value) {
+    auto& map = cache();
+    if (auto it = map.find(key); it != map.end())
+        it->second = value;
+    else
+        map.emplace(std::string(key), value);
+}
+
+void CacheSystem::Remember(std::string_view key, float value) {
+    auto& map = cache();
+    if (auto it = map.find(key); it != map.end())
+        it->second = value;
+    else
+        map.emplace(std::string(key), value);
+}
+
 void CacheSystem::Clear() {
     cache().clear();
 }

@@ -22,6 +22,11 @@ class CacheSystem {
     static float GetFloat(sa::PlainPrefs& plain, std::string_view key, float def);
     static void SetFloat(sa::PlainPrefs& plain, std::string_view key, float value);
 
+    // Puts a value in the cache without writing it: a stored value that was read as its default keeps
+    // reading as that default for the rest of the run.
+    static void Remember(std::string_view key, std::int32_t value);
+    static void Remember(std::string_view key, float value);
+
     // A new store means a new run: nothing read from the old one may leak into it.
     static void Clear();
 

@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "game/core/store/ManagerLookup.h"
 #include "game/core/signals/MissionSignal.h"
+#include "game/core/CoreKeys.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ Player* Player::GetPlayer() {
 void Player::Update(float dt) {
     SIGNAL_PAUSE_UPGRADES_COUNTER += dt;
     SIGNAL_PAUSE_UPGRADES = SIGNAL_PAUSE_UPGRADES_COUNTER <= kPauseUpgradesSeconds;
-    if (sa::Input::Get().newTouchThisFrame()) IncreaseInt("prop_total_clicks", 1);
+    if (sa::Input::Get().newTouchThisFrame()) Increase(CoreKeys::kTotalClicks, 1);
     CheckClickMissions();
 }
 
@@ -27,7 +28,7 @@ void Player::CheckClickMissions() {
                                                 {400, "make_400_clicks"},
                                                 {800, "make_800_clicks"},
                                                 {4000, "make_4000_clicks"}};
-    const std::int32_t clicks = GetInt("prop_total_clicks", 0);
+    const std::int32_t clicks = Get(CoreKeys::kTotalClicks);
     for (const auto& milestone : kMilestones) {
         if (clicks < milestone.clicks) break;
         MissionSignal::TryAndUnlockOne(milestone.id);

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
+
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/util/FloatMath.h"
 #include "game/core/store/CacheSystem.h"
 #include "game/core/store/StringArrayCodec.h"
+#include "game/core/CoreKeys.h"
 
 #ifndef SA_VERSION
 #define SA_VERSION "0.0.0"
@@ -15,9 +19,110 @@
 
 namespace game {
 
+namespace {
+
+// Keys whose stored value was read as the default this run: each is logged once.
+std::unordered_set<std::string>& Reported() {
+    static std::unordered_set<std::string> keys;
+    return keys;
+}
+
+std::string Shown(std::int32_t v) { return std::to_string(v); }
+std::string Shown(std::int64_t v) { return std::to_string(v); }
+std::string Shown(float v) { return fmt::format("{}", v); }
+std::string Shown(const sa::Vec3& v) { return fmt::format("({}, {}, {})", v.x, v.y, v.z); }
+
+template <typename T>
+bool Meaningful(const Key<T>& key, const T& value) {
+    if (key.Holds(value)) return true;
+    if (Reported().insert(key.name()).second)
+        sa::Log::Warning(fmt::format("<color=yellow>Stored value out of range</color> {} = {}: read as {}",
+                                     key.name(), Shown(value), Shown(key.def())));
+    return false;
+}
+
+}  // namespace
+
+std::int32_t PlayerStore::Get(const Key<std::int32_t>& key) {
+    const std::int32_t v = GetInt(key.name(), key.def());
+    if (Meaningful(key, v)) return v;
+    CacheSystem::Remember(key.name(), key.def());
+    return key.def();
+}
+
+void PlayerStore::Set(const Key<std::int32_t>& key, std::int32_t value) {
+    SetInt(key.name(), value);
+}
+
+void PlayerStore::Increase(const Key<std::int32_t>& key, std::int32_t amount) {
+    Set(key, sa::FloatMath::WrapAdd(Get(key), amount));
+}
+
+float PlayerStore::Get(const Key<float>& key) {
+    const float v = GetFloat(key.name(), key.def());
+    if (Meaningful(key, v)) return v;
+    CacheSystem::Remember(key.name(), key.def());
+    return key.def();
+}
+
+void PlayerStore::Set(const Key<float>& key, float value) {
+    SetFloat(key.name(), value);
+}
+
+void PlayerStore::Increase(const Key<float>& key, float amount) {
+    Set(key, Get(key) + amount);
+}
+
+std::int64_t PlayerStore::Get(const Key<std::int64_t>& key) {
+    const std::int64_t v = GetLong(key.name(), key.def());
+    return Meaningful(key, v) ? v : key.def();
+}
+
+void PlayerStore::Set(const Key<std::int64_t>& key, std::int64_t value) {
+    SetLong(key.name(), value);
+}
+
+void PlayerStore::Increase(const Key<std::int64_t>& key, std::int64_t amount) {
+    Set(key, sa::FloatMath::SaturatingAdd64(Get(key), amount));
+}
+
+std::string PlayerStore::Get(const Key<std::string>& key) {
+    return GetString(key.name(), key.def());
+}
+
+void PlayerStore::Set(const Key<std::string>& key, std::string_view value) {
+    SetString(key.name(), value);
+}
+
+std::string PlayerStore::GetPlain(const Key<std::string>& key) {
+    return Plain().GetString(key.name(), key.def());
+}
+
+void PlayerStore::SetPlain(const Key<std::string>& key, std::string_view value) {
+    Plain().SetString(key.name(), value);
+}
+
+bool PlayerStore::Get(const Key<bool>& key) {
+    return GetBool(key.name(), key.def());
+}
+
+void PlayerStore::Set(const Key<bool>& key, bool value) {
+    SetBool(key.name(), value);
+}
+
+sa::Vec3 PlayerStore::Get(const Key<sa::Vec3>& key) {
+    const sa::Vec3 v = GetVector3(key.name(), key.def());
+    return Meaningful(key, v) ? v : key.def();
+}
+
+void PlayerStore::Set(const Key<sa::Vec3>& key, sa::Vec3 value) {
+    SetVector3(key.name(), value);
+}
+
 void PlayerStore::SetStore(sa::PreferenceStore* store) {
     store_ = store;
     CacheSystem::Clear();
+    Reported().clear();
     canDoBonus_ = false;
     cachedAgencyName_.clear();
 }
@@ -194,10 +299,10 @@ void PlayerStore::SetDataPath() {
 }
 
 void PlayerStore::SetDataPath(std::string_view versionText) {
-    SetString("prop_version", versionText);
-    if (GetBool("prop_first_time", true)) {
+    Set(CoreKeys::kVersion, versionText);
+    if (Get(CoreKeys::kFirstTime)) {
         UnlockItem("prop_setting_enable_particles");
-        SetBool("prop_first_time", false);
+        Set(CoreKeys::kFirstTime, false);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/util/Vec3.h"
+#include "game/core/store/Key.h"
 
 namespace sa {
 class PreferenceStore;
@@ -26,6 +27,36 @@ class PlayerStore {
     // The few values other systems keep directly in the plain store (a new table's first data document,
     // table counters, the chosen language) go through here; nothing else should.
     static sa::PlainPrefs& Plain();
+
+    // Typed reads and writes through a key's declaration (the stores as below). A stored value outside
+    // the key's range reads as its default, with one log line per key and run; the stored value itself
+    // stays until it is written again.
+    static std::int32_t Get(const Key<std::int32_t>& key);
+    static void Set(const Key<std::int32_t>& key, std::int32_t value);
+    static void Increase(const Key<std::int32_t>& key, std::int32_t amount);  // wraps, as IncreaseInt
+    static float Get(const Key<float>& key);
+    static void Set(const Key<float>& key, float value);
+    static void Increase(const Key<float>& key, float amount);
+    static std::int64_t Get(const Key<std::int64_t>& key);
+    static void Set(const Key<std::int64_t>& key, std::int64_t value);
+    static void Increase(const Key<std::int64_t>& key, std::int64_t amount);  // saturates, as IncreaseLong
+    static std::string Get(const Key<std::string>& key);
+    static void Set(const Key<std::string>& key, std::string_view value);
+    static bool Get(const Key<bool>& key);
+    static void Set(const Key<bool>& key, bool value);
+    static sa::Vec3 Get(const Key<sa::Vec3>& key);
+    static void Set(const Key<sa::Vec3>& key, sa::Vec3 value);
+    // The few strings kept in the plain store (the chosen language, plain string displays).
+    static std::string GetPlain(const Key<std::string>& key);
+    static void SetPlain(const Key<std::string>& key, std::string_view value);
+    template <typename T>
+    static bool Has(const Key<T>& key) {
+        return HasKey(key.name());
+    }
+    template <typename T>
+    static void Remove(const Key<T>& key) {
+        RemoveKey(key.name());
+    }
 
     static std::int32_t GetInt(std::string_view key, std::int32_t def);
     static void SetInt(std::string_view key, std::int32_t value);

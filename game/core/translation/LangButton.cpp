@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/startup/Interval.h"
+#include "game/core/CoreKeys.h"
 #include "game/core/store/PlayerStore.h"
 #include "game/core/translation/Translation.h"
 
@@ -27,11 +28,11 @@ sa::GameObject* FirstTagged(const char* tag) {
 
 std::string LangButton::GetLang() {
     if (!PlayerStore::HasStore()) return kUndefined;
-    return PlayerStore::Plain().GetString(KEY_CURRENT_LANG, kUndefined);
+    return PlayerStore::GetPlain(CoreKeys::kCurrentLang);
 }
 
 void LangButton::SetLang(const std::string& lang) {
-    if (PlayerStore::HasStore()) PlayerStore::Plain().SetString(KEY_CURRENT_LANG, lang);
+    if (PlayerStore::HasStore()) PlayerStore::SetPlain(CoreKeys::kCurrentLang, lang);
 }
 
 void LangButton::Start() {

@@ -17,7 +17,6 @@ namespace game {
 // choice. The skip button takes the language chosen last and goes straight to play.
 class LangButton : public sa::Component {
   public:
-    static constexpr const char* KEY_CURRENT_LANG = "current+lang";
     static constexpr const char* kUndefined = "Undefined";
     static constexpr float kSwitchDelay = 0.4f;
 

@@ -117,9 +117,9 @@ TEST_F(EconomyMoney, CommitSumIsHeldUnderTheIntegerMaximum) {
 
 TEST_F(EconomyMoney, ClampedAddsAndPopularity) {
     Player::SetInt("k", 2147483640);
-    Player::AddIntClamped("k", 10, 0);
+    Player::AddIntClamped(Key<std::int32_t>{"k", 0}, 10);
     EXPECT_EQ(Player::GetInt("k", 0), 2147483647);
-    Player::AddIntClamped("fresh", 3, 4);
+    Player::AddIntClamped(Key<std::int32_t>{"fresh", 4}, 3);
     EXPECT_EQ(Player::GetInt("fresh", 0), 7);
 
     EXPECT_EQ(Player::GetPopularity(), 10000);

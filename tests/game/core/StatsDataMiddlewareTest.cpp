@@ -121,7 +121,7 @@ TEST_F(StatsTest, IntProviderComposesPrefixValueAndSuffix) {
         auto* p = OnLabel<IntProvider>(world, &label);
         p->prefix = c.prefix;
         p->sufix = c.sufix;
-        p->id = "prop_tables";
+        p->key = Key<std::int32_t>{"prop_tables", 0};
         p->multiplier = c.multiplier;
         p->comma = c.comma;
         world.Frame(0.1f);
@@ -134,10 +134,10 @@ TEST_F(StatsTest, DisplaysShowStoredValuesEveryFrame) {
     sa::Label* money = nullptr;
     OnLabel<MoneyText>(world, &money);
     sa::Label* plain = nullptr;
-    OnLabel<StringProvider>(world, &plain)->id = "prop_agency_name";
+    OnLabel<StringProvider>(world, &plain)->key = Key<std::string>{"prop_agency_name", "NONE"};
     sa::Label* hidden = nullptr;
     auto* obscured = OnLabel<StringProvider>(world, &hidden);
-    obscured->id = "prop_agency_name";
+    obscured->key = Key<std::string>{"prop_agency_name", "NONE"};
     obscured->isObscured = true;
     sa::Label* grouped = nullptr;
     OnLabel<NumberFormatProvider>(world, &grouped, "Reward: 1000 and 25000");

@@ -220,12 +220,12 @@ TEST_F(PlacementTest, RefusedShopPurchasesTakeNothing) {
         bool conversation;
     };
     const Case cases[] = {
-        {"too poor", 999, 1, 5, false},
-        {"short of ore", 5000, 1, 2, true},
-        {"level too low", 5000, 0, 5, false},
+        {"too poor", 999, 2, 5, false},
+        {"short of ore", 5000, 2, 2, true},
+        {"level too low", 5000, 1, 5, false},
     };
     ProceduralTableGrid* grid = Grid();
-    TTableBuyButton* entry = Shop("TAsteroidFinder", 1000, 1);
+    TTableBuyButton* entry = Shop("TAsteroidFinder", 1000, 2);
     auto* ore = world->CreateObject("Ore")->AddComponent<OreIndicatorPanel>();
     ore->oreId = "iron";
     ore->required = 3;
@@ -247,7 +247,7 @@ TEST_F(PlacementTest, RefusedShopPurchasesTakeNothing) {
     }
     // With everything in hand the ores are spent.
     Player::SetMoney(1000);
-    Player::SetInt("prop_level", 1);
+    Player::SetInt("prop_level", 2);
     Player::SetInt("count_iron", 3);
     EXPECT_NE(BuyOn(entry, SlotAt(grid, 0)), nullptr);
     EXPECT_EQ(Player::GetInt("count_iron", -1), 0);
