@@ -52,12 +52,18 @@ std::vector<sa::Button*> PressButton::DisabledKitButtons() {
 void PressButton::DisableAllExcept(const std::vector<PressButton*>& except) {
     // Buttons on hidden panels keep their flag, so a panel opened later under the lock still works.
     for (PressButton* b : Buttons()) {
-        if (b->gameObject().activeInHierarchy() && !Contains(except, b)) b->enabled = false;
+        if (b->gameObject().activeInHierarchy() && !Contains(except, b)) {
+            b->enabled = false;
+            b->locked_ = true;
+        }
     }
 }
 
 void PressButton::EnableAll() {
-    for (PressButton* b : Buttons()) b->enabled = true;
+    for (PressButton* b : Buttons()) {
+        b->enabled = true;
+        b->locked_ = false;
+    }
 }
 
 void PressButton::DisableAllKitButtonsExcept(const std::vector<sa::Button*>& except) {
@@ -103,14 +109,14 @@ void PressButton::OnDestroy() {
 }
 
 void PressButton::OnPointerDown(const sa::PointerEvent&) {
-    if (!enabled || !isActiveAndEnabled()) return;
+    if (!usable() || !isActiveAndEnabled()) return;
     down = true;
     SetChildY(true);
 }
 
 void PressButton::OnPointerUp(const sa::PointerEvent&) {
     // A press taken while enabled still lifts the label if the button was locked in between.
-    if (!enabled || !isActiveAndEnabled()) {
+    if (!usable() || !isActiveAndEnabled()) {
         if (down) SetChildY(false);
         down = false;
         return;
@@ -139,7 +145,7 @@ void PressButton::SetChildY(bool pressed) {
 void PressButton::Update(float) {
     sa::Image* image = img.get();
     if (!image) return;
-    if (!enabled) {
+    if (!usable()) {
         image->SetAlpha(kDisabledAlpha);
         return;
     }
@@ -148,7 +154,9 @@ void PressButton::Update(float) {
 }
 
 void PressButton::FixedUpdate(float) {
-    if (forceEnabled) enabled = true;
+    if (!forceEnabled) return;
+    enabled = true;
+    locked_ = false;
 }
 
 }  // namespace game

@@ -52,6 +52,11 @@ class PressButton : public sa::Component, public sa::IPointerDownHandler, public
     static void EnableAllKitButtonsUsingManualCache(bool nonCacheButtons);
 
     void ScriptEnabled(bool on) { SetEnabled(on); }
+    // Held by a tutorial lock: the button ignores touches whatever its own rules set `enabled` to,
+    // until EnableAll (or forceEnabled) frees it.
+    bool locked() const { return locked_; }
+    // Reacts to touches now: enabled by its own rule and not held by a lock.
+    bool usable() const { return enabled && !locked_; }
 
     void OnPointerDown(const sa::PointerEvent& e) override;
     void OnPointerUp(const sa::PointerEvent& e) override;
@@ -64,6 +69,8 @@ class PressButton : public sa::Component, public sa::IPointerDownHandler, public
 
   private:
     void SetChildY(bool pressed);
+
+    bool locked_ = false;
 
     static inline std::vector<sa::Handle<PressButton>> buttons_;
     static inline std::vector<sa::Handle<sa::Button>> disableButtonsCache_;

@@ -104,6 +104,29 @@ TEST_F(ButtonLockTest, DisableAllExceptSparesTheChosenAndHiddenOnesAndEnableAllR
     EXPECT_EQ(b, 1);
 }
 
+// A button whose own rule re-enables it every frame (a slot's level rule, a sell button with stock)
+// stays held by the lock until the lock is lifted.
+TEST_F(ButtonLockTest, ALockHoldsAgainstTheButtonsOwnPerFrameEnabling) {
+    int clicks = 0;
+    PressButton* b = MakePress("Rule", {300.f, 300.f}, clicks);
+    Frame();
+    PressButton::DisableAllExcept({});
+    b->enabled = true;  // what the owner's rule writes each frame
+    Frame();
+    EXPECT_TRUE(b->locked());
+    EXPECT_FLOAT_EQ(b->img->alpha(), 100.f / 255.f);
+    Tap({300.f, 300.f});
+    EXPECT_EQ(clicks, 0);
+
+    PressButton::EnableAll();
+    b->enabled = false;  // the rule still has its say once the lock is gone
+    Tap({300.f, 300.f});
+    EXPECT_EQ(clicks, 0);
+    b->enabled = true;
+    Tap({300.f, 300.f});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ButtonLockTest, ForceEnabledUndoesALockOnTheNextPhysicsStep) {
     world.SetFixedDeltaTime(kDt);
     int clicks = 0;
@@ -114,6 +137,7 @@ TEST_F(ButtonLockTest, ForceEnabledUndoesALockOnTheNextPhysicsStep) {
     EXPECT_FALSE(b->enabled);
     Frame();
     EXPECT_TRUE(b->enabled);
+    EXPECT_FALSE(b->locked());
 }
 
 TEST_F(ButtonLockTest, KitButtonLocksSpareTheChosenAndTheCachesRestoreThem) {
