@@ -3,12 +3,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Handle.h"
 #include "game/core/store/Player.h"
+#include "game/presentation/buttons/WorldButton.h"
 
 namespace game {
 
-void BubbleTouch::OnWorldClick() {
-    Collect();
+void BubbleTouch::Start() {
+    auto* button = gameObject().GetComponent<WorldButton>();
+    if (!button) button = gameObject().AddComponent<WorldButton>();
+    sa::Handle<BubbleTouch> self(this);
+    button->onClick.AddListener([self] {
+        if (BubbleTouch* b = self.get()) b->Collect();
+    });
 }
 
 void BubbleTouch::Collect() {

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world2d/CircleCollider2D.h"
 #include "engine/world2d/Rigidbody2D.h"
+#include "game/presentation/buttons/WorldButton.h"
 #include "game/presentation/effects/MoneyTouch.h"
 #include "game/presentation/effects/PopTouch.h"
 #include "game/presentation/effects/ScaleAnimation.h"
@@ -55,6 +56,7 @@ void RegisterBubble(const char* name, const char* sprite) {
         pop->to = {0.5f, 0.5f, 1.f};
         pop->speed = 2.f;
         bubble->AddComponent<sa::CircleCollider2D>()->SetRadius(0.6f);
+        bubble->AddComponent<WorldButton>();
         bubble->AddComponent<Touch>();
         return bubble;
     });

@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/world2d/WorldTap.h"
 #include "game/core/economy/MoneyMiddleware.h"
+#include "game/presentation/buttons/WorldButton.h"
+#include "game/presentation/buttons/WorldButtonInput.h"
 #include "game/presentation/effects/AddMoney.h"
 #include "game/presentation/effects/LevelUpParticles.h"
 #include "game/presentation/effects/MoneyTouch.h"
@@ -69,14 +71,44 @@ TEST_F(EffectBubble, CoinsLeaveFromWhereTheBubbleFloatsAndOneTapPaysOnce) {
     const sa::Vec3 screen = sa::Camera::Main(*world)->WorldToScreen(bubble->transform().position());
 
     auto* touch = bubble->GetComponent<MoneyTouch>();
-    touch->OnWorldClick();
-    touch->OnWorldClick();  // a second touch lifting in the same frame
+    touch->Collect();
+    touch->Collect();  // a second touch lifting in the same frame
     AddMoney* coins = AddMoney::GetAddMoney();
     EXPECT_NEAR(coins->startPos.x, screen.x, 1e-3f);
     EXPECT_NEAR(coins->startPos.y, screen.y, 1e-3f);
     EXPECT_EQ(coins->amount, 7);
     Frames(70);
     EXPECT_EQ(Player::GetMoney(), 7);
+}
+
+// The tap reaches a bubble through its world button: a drag of the camera ending on it, or a tutorial
+// lock on the world buttons, leaves it waiting.
+TEST_F(EffectBubble, ADragOrALockLeavesTheBubbleWaiting) {
+    sa::GameObject* table = world->CreateObject("Table");
+    Player::SpawnMoney({}, 0.f, 5, *table);
+    world->Frame(kDt);
+    sa::GameObject* bubble = table->Find("MoneyTouchParticle");
+    ASSERT_NE(bubble, nullptr);
+    auto* tap = world->FindObjectOfType<sa::WorldTap>();
+    const auto at = sa::WorldTap::ScreenPointOf(*bubble);
+    ASSERT_TRUE(at);
+    auto tapIt = [&] {
+        tap->OnWorldPress(0, *at);
+        tap->OnWorldRelease(0, *at, {});
+    };
+
+    WorldButtonInput::cameraDragging = [] { return true; };
+    tapIt();
+    WorldButtonInput::cameraDragging = nullptr;
+    EXPECT_FALSE(bubble->destroyed());
+
+    WorldButton::DisableAllExcept({});
+    tapIt();
+    EXPECT_FALSE(bubble->destroyed());
+
+    WorldButton::EnableAll();
+    tapIt();
+    EXPECT_TRUE(bubble->destroyed());
 }
 
 TEST_F(EffectBubble, LevelUpBurstsStarsThatGoAfterFiveSeconds) {
