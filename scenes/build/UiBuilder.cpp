@@ -1,6 +1,9 @@
 #include "scenes/build/UiBuilder.h"
 
 #include "game/core/translation/TextTranslater.h"
+#include "game/presentation/buttons/PressButton.h"
+#include "game/presentation/dialog/DialogEnableHelper.h"
+#include "game/presentation/panels/DialogAnimation.h"
 
 namespace scenes {
 
@@ -78,10 +81,32 @@ sa::GameObject* MakeBarTile(sa::World& world, const std::string& name, const std
     return o;
 }
 
-sa::Button* MakeBarButton(sa::World& world, const std::string& name, const std::string& icon,
-                          const std::string& text) {
+game::PressButton* MakeBarButton(sa::World& world, const std::string& name, const std::string& icon,
+                                 const std::string& text) {
     sa::GameObject* o = MakeBarTile(world, name, icon, text);
-    return o ? o->AddComponent<sa::Button>() : nullptr;
+    if (!o) return nullptr;
+    auto* b = o->AddComponent<game::PressButton>();
+    b->pressedChildY = -8.f;
+    return b;
+}
+
+game::PressButton* MakePressButton(sa::GameObject* parent, const std::string& name, const std::string& text,
+                                   sa::Vec2 anchorAt, sa::Vec2 offset, sa::Vec2 size, bool primary) {
+    sa::GameObject* o = MakeRect(parent, name, anchorAt, offset, size);
+    AddImage(o, sa::Color::White(), primary ? "button_primary" : "button_secondary", 80.f)->SetRaycastTarget(true);
+    sa::GameObject* t = MakeFill(o, "Text", 12.f);
+    AddLabel(t, text, type::kButton, primary ? palette::kSpaceDeep : palette::kText, true);
+    auto* b = o->AddComponent<game::PressButton>();
+    b->pressedChildY = -8.f;
+    return b;
+}
+
+void GuardPanel(sa::GameObject* panel, const std::string& id) {
+    panel->AddComponent<game::DialogEnableHelper>()->id = id;
+}
+
+void AddPopIn(sa::GameObject* panel) {
+    panel->AddComponent<game::DialogAnimation>();
 }
 
 }  // namespace scenes

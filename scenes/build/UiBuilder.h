@@ -10,6 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Color.h"
 
+namespace game {
+class PressButton;
+}
+
 namespace scenes {
 
 // The palette of the art direction, in one place for every screen.
@@ -62,12 +66,20 @@ sa::Image* AddPanel(sa::GameObject* o);
 sa::Button* MakeButton(sa::GameObject* parent, const std::string& name, const std::string& text, sa::Vec2 anchorAt,
                        sa::Vec2 offset, sa::Vec2 size, bool primary = true);
 
+// Marks a panel of the game's screens: opening it closes the other open panels, so one shows at a time.
+void GuardPanel(sa::GameObject* panel, const std::string& id);
+// The pop-in of a panel that opens without an animator clip.
+void AddPopIn(sa::GameObject* panel);
+
 // A tile of the HUD's bottom bar: icon above a short label, sized so six fit the bar; the caller adds
 // the button component it needs. The label's text goes through translation. Null without a HUD.
 sa::GameObject* MakeBarTile(sa::World& world, const std::string& name, const std::string& icon,
                             const std::string& text);
-// A bar tile with a plain button.
-sa::Button* MakeBarButton(sa::World& world, const std::string& name, const std::string& icon,
-                          const std::string& text);
+// A bar tile with the game's press button, so a tutorial lock holds it.
+game::PressButton* MakeBarButton(sa::World& world, const std::string& name, const std::string& icon,
+                                 const std::string& text);
+// A button like MakeButton, but the game's press button.
+game::PressButton* MakePressButton(sa::GameObject* parent, const std::string& name, const std::string& text,
+                                   sa::Vec2 anchorAt, sa::Vec2 offset, sa::Vec2 size, bool primary = true);
 
 }  // namespace scenes

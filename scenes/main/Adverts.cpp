@@ -53,6 +53,8 @@ void BuildRewardsPanel(sa::World& world) {
     sa::GameObject* panel = MakeRect(safe, "Panel", anchor::kBottom, {0.f, 226.f}, {kPanelWidth, 860.f});
     AddPanel(panel);
     panel->AddComponent<sa::Animator>();
+    panel->SetActive(false);
+    GuardPanel(panel, "AdvertsDialog");
     Translated(AddLabel(MakeRect(panel, "Title", anchor::kTop, {0.f, -28.f}, {900.f, 80.f}), "Free rewards",
                         type::kHeading, palette::kText, true));
     Translated(AddLabel(MakeRect(panel, "Hint", anchor::kTop, {0.f, -108.f}, {900.f, 56.f}),

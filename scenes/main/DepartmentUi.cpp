@@ -11,6 +11,7 @@
 #include "game/agency/departments/DepartmentNavigation.h"
 #include "game/agency/energy/EEEnergyGeneratorDialog.h"
 #include "game/core/translation/TextTranslater.h"
+#include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/tags/MultiTag.h"
 #include "scenes/build/UiBuilder.h"
 #include "scenes/main/AgencyMap.h"
@@ -65,6 +66,7 @@ sa::GameObject* BuildAnnouncement(sa::GameObject* canvas, sa::Image*& image) {
 
 void BuildBuyDialog(sa::World& world, sa::GameObject* canvas) {
     sa::GameObject* dialog = MakeDialog(canvas, "DepartmentBuyDialog", "New department", {1000.f, 1460.f});
+    GuardPanel(dialog, "DepartmentBuyDialog");
     dialog->AddComponent<game::DepartmentBuyDialog>();
     sa::Image* newImage = nullptr;
     sa::GameObject* announcement = BuildAnnouncement(canvas, newImage);
@@ -107,6 +109,7 @@ void BuildBuyDialog(sa::World& world, sa::GameObject* canvas) {
 void BuildModuleDialog(sa::GameObject* canvas) {
     auto* dialog = canvas->AddComponent<game::EEEnergyGeneratorDialog>();
     sa::GameObject* panel = MakeDialog(canvas, "PowerModuleDialog", "Power module", {1000.f, 1240.f});
+    GuardPanel(panel, "PowerModuleDialog");
     dialog->dialog = panel->handle();
     dialog->dialogAnimator = sa::Handle<sa::Animator>(panel->GetComponent<sa::Animator>());
     AddImage(MakeRect(panel, "Icon", anchor::kTop, {0.f, -150.f}, {160.f, 200.f}), sa::Color::White(),
@@ -172,17 +175,18 @@ void BuildDepartmentUi(sa::World& world) {
     sa::GameObject* canvas = MakeCanvas(world, "DepartmentUi", 150);
 
     // The shared enter button, above the bottom bar within thumb reach.
-    sa::Button* enter =
-        Translated(MakeButton(canvas, "EnterButton", "Enter", anchor::kBottom, {0.f, 260.f}, {440.f, 140.f}));
+    game::PressButton* enter =
+        MakePressButton(canvas, "EnterButton", "Enter", anchor::kBottom, {0.f, 260.f}, {440.f, 140.f});
+    enter->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
     enter->gameObject().AddComponent<sa::Animator>();
     enter->gameObject().SetActive(false);
     for (game::DepartmentBuilding* b : world.FindObjectsOfType<game::DepartmentBuilding>(true))
-        b->enterButton = sa::Handle<sa::Button>(enter);
+        b->enterButton = sa::Handle<game::PressButton>(enter);
 
     BuildBuyDialog(world, canvas);
     BuildModuleDialog(canvas);
 
-    if (sa::Button* leave = MakeBarButton(world, "Leave", "hud_leave", "Leave")) {
+    if (game::PressButton* leave = MakeBarButton(world, "Leave", "hud_leave", "Leave")) {
         leave->gameObject().AddComponent<game::MultiTag>()->tags = {"DepartmentLeave"};
         leave->onClick.AddListener([] { game::DepartmentNavigation::LeaveDepartment(); });
     }

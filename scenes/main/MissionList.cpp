@@ -8,6 +8,7 @@
 #include "game/core/translation/TextTranslater.h"
 #include "game/goals/ui/MissionEntry.h"
 #include "game/goals/ui/MissionList.h"
+#include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/tags/MultiTag.h"
 #include "scenes/build/UiBuilder.h"
 #include "scenes/main/MainSceneParts.h"
@@ -74,12 +75,6 @@ sa::GameObject* MakeEntry(sa::World& world, sa::GameObject* parent, bool main) {
     return entry;
 }
 
-sa::GameObject* MakeOpenButton(sa::World& world, const std::string& name, const std::string& icon,
-                               const std::string& text) {
-    sa::Button* b = MakeBarButton(world, name, icon, text);
-    return b ? &b->gameObject() : nullptr;
-}
-
 }  // namespace
 
 void BuildMissionList(sa::World& world) {
@@ -115,14 +110,12 @@ void BuildMissionList(sa::World& world) {
         if (sa::GameObject* p = panelRef.get()) p->GetComponent<sa::Animator>()->SetTrigger("Close");
     });
     panel->SetActive(false);
+    GuardPanel(panel, "MissionsDialog");
 
-    if (sa::GameObject* open = MakeOpenButton(world, "MissionsButton", "mission_open", "Missions")) {
-        open->GetComponent<sa::Button>()->onClick.AddListener([panelRef] {
+    if (game::PressButton* open = MakeBarButton(world, "MissionsButton", "mission_open", "Missions")) {
+        open->onClick.AddListener([panelRef] {
             sa::GameObject* p = panelRef.get();
             if (!p) return;
-            // One screen at a time over the agency.
-            if (sa::GameObject* other = p->world().FindPath("SellingPanel/SafeArea/Panel"))
-                other->SetActive(false);
             p->SetActive(true);
             p->GetComponent<sa::Animator>()->SetTrigger("Open");
         });

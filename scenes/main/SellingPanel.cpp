@@ -12,6 +12,7 @@
 #include "game/discoveries/StarPriceMapping.h"
 #include "game/discoveries/ui/SellAllSummary.h"
 #include "game/discoveries/ui/SellRow.h"
+#include "game/presentation/buttons/PressButton.h"
 #include "scenes/build/UiBuilder.h"
 #include "scenes/main/MainSceneParts.h"
 
@@ -46,8 +47,8 @@ sa::Label* RightAligned(sa::GameObject* row, const std::string& name, float righ
                     true, sa::UiAlign::MiddleRight);
 }
 
-sa::Button* SellButton(sa::GameObject* row, const std::string& text) {
-    sa::Button* b = MakeButton(row, "Sell", text, anchor::kRight, {-12.f, 0.f}, {kSellWidth, 132.f});
+game::PressButton* SellButton(sa::GameObject* row, const std::string& text) {
+    game::PressButton* b = MakePressButton(row, "Sell", text, anchor::kRight, {-12.f, 0.f}, {kSellWidth, 132.f});
     Translated(b->gameObject().Find("Text")->GetComponent<sa::Label>());
     return b;
 }
@@ -79,18 +80,12 @@ void AddClassRow(sa::GameObject* list, const char* type, int classNumber) {
     sell->count = sa::Handle<sa::Label>(row->Find("Count")->GetComponent<sa::Label>());
     sell->price = sa::Handle<sa::Label>(row->Find("Price")->GetComponent<sa::Label>());
     sell->picture = sa::Handle<sa::Image>(row->Find("Picture")->GetComponent<sa::Image>());
-    sell->sell = sa::Handle<sa::Button>(SellButton(row, "Sell"));
+    sell->sell = sa::Handle<game::PressButton>(SellButton(row, "Sell"));
 }
 
 void AddHeading(sa::GameObject* list, const std::string& name, const std::string& text) {
     Translated(AddLabel(MakeRect(list, name, anchor::kTopLeft, {0.f, 0.f}, {kRowWidth, 64.f}), text,
                         type::kBody, palette::kTextSecondary, true, sa::UiAlign::LowerLeft));
-}
-
-sa::GameObject* MakeOpenButton(sa::World& world, const std::string& name, const std::string& icon,
-                               const std::string& text) {
-    sa::Button* b = MakeBarButton(world, name, icon, text);
-    return b ? &b->gameObject() : nullptr;
 }
 
 }  // namespace
@@ -130,12 +125,12 @@ void BuildSellingPanel(sa::World& world) {
     }
     AddHeading(list, "ore_heading", "Ores");
     sa::GameObject* ores = MakeRow(list, "ores", "icon_crypto", "Mined ores");
-    sa::Button* sellOres = SellButton(ores, "Sell");
+    game::PressButton* sellOres = SellButton(ores, "Sell");
 
     // The foot: sell everything, what it would bring, and the way out.
     sa::GameObject* foot = MakeRect(panel, "Foot", anchor::kBottom, {0.f, 28.f}, {kRowWidth, 150.f});
-    sa::Button* sellAll =
-        MakeButton(foot, "SellAll", "Sell everything", anchor::kLeft, {0.f, 0.f}, {430.f, 132.f});
+    game::PressButton* sellAll =
+        MakePressButton(foot, "SellAll", "Sell everything", anchor::kLeft, {0.f, 0.f}, {430.f, 132.f});
     Translated(sellAll->gameObject().Find("Text")->GetComponent<sa::Label>());
     Translated(AddLabel(MakeRect(foot, "TotalLabel", anchor::kLeft, {454.f, 34.f}, {270.f, 48.f}),
                         "Total value", type::kSmall, palette::kTextSecondary, true,
@@ -149,24 +144,22 @@ void BuildSellingPanel(sa::World& world) {
 
     auto* summary = foot->AddComponent<game::SellAllSummary>();
     summary->total = sa::Handle<sa::Label>(total);
-    summary->sellAll = sa::Handle<sa::Button>(sellAll);
+    summary->sellAll = sa::Handle<game::PressButton>(sellAll);
     summary->oreCount = sa::Handle<sa::Label>(ores->Find("Count")->GetComponent<sa::Label>());
     summary->oreValue = sa::Handle<sa::Label>(ores->Find("Price")->GetComponent<sa::Label>());
-    summary->sellOres = sa::Handle<sa::Button>(sellOres);
+    summary->sellOres = sa::Handle<game::PressButton>(sellOres);
 
     sa::Handle<sa::GameObject> panelRef(panel);
     close->onClick.AddListener([panelRef] {
         if (sa::GameObject* p = panelRef.get()) p->GetComponent<sa::Animator>()->SetTrigger("Close");
     });
     panel->SetActive(false);
+    GuardPanel(panel, "PlanetSellerDialog");
 
-    if (sa::GameObject* open = MakeOpenButton(world, "SellButton", "sell_open", "Sell")) {
-        open->GetComponent<sa::Button>()->onClick.AddListener([panelRef] {
+    if (game::PressButton* open = MakeBarButton(world, "SellButton", "sell_open", "Sell")) {
+        open->onClick.AddListener([panelRef] {
             sa::GameObject* p = panelRef.get();
             if (!p) return;
-            // One screen at a time over the agency.
-            if (sa::GameObject* other = p->world().FindPath("MissionList/SafeArea/Panel"))
-                other->SetActive(false);
             // The upgrade dialog sits above the selling screen: close it, or it covers the sale.
             if (game::TUpgradeDialog* upgrades = game::TUpgradeDialog::GetTUpgradeDialog()) upgrades->Hide();
             p->SetActive(true);

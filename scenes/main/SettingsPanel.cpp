@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Switch.h"
 #include "game/core/translation/TextTranslater.h"
+#include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/settings/CharacterProvider.h"
 #include "game/presentation/settings/SettingPanelSlide.h"
 #include "game/presentation/settings/SettingToggle.h"
@@ -107,15 +108,12 @@ void BuildSettingsPanel(sa::World& world) {
     });
     panel->SetActive(false);
 
-    sa::Button* open = MakeBarButton(world, "SettingsButton", "set_gear", "Settings");
+    GuardPanel(panel, "SettingsDialog");
+    game::PressButton* open = MakeBarButton(world, "SettingsButton", "set_gear", "Settings");
     if (!open) return;
     open->onClick.AddListener([panelRef] {
         sa::GameObject* p = panelRef.get();
         if (!p) return;
-        // One screen at a time over the agency.
-        for (const char* other : {"SellingPanel/SafeArea/Panel", "MissionList/SafeArea/Panel"}) {
-            if (sa::GameObject* o = p->world().FindPath(other)) o->SetActive(false);
-        }
         p->SetActive(true);
         p->GetComponent<sa::Animator>()->SetTrigger("Open");
     });

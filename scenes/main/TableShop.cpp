@@ -123,6 +123,7 @@ void BuildTableShop(sa::World& world) {
         if (game::TTableBuyDialog* d = self.get()) d->Hide();
     });
     panel->SetActive(false);
+    GuardPanel(panel, "TableShopDialog");
     dialog->newItemBoughtDialog = BuildNewTable(safe, dialog)->handle();
 }
 

@@ -160,6 +160,8 @@ void BuildUpgradeDialog(sa::World& world) {
         MakeRect(safe, "Panel", anchor::kBottom, {0.f, kPanelBottom}, {kPanelWidth, kPanelHeight});
     AddPanel(panel);
     panel->AddComponent<sa::Animator>();
+    panel->SetActive(false);
+    GuardPanel(panel, "TableUpgradeDialog");
     Translated(AddLabel(MakeRect(panel, "Title", anchor::kTop, {0.f, -28.f}, {900.f, 80.f}), "Upgrades",
                         type::kHeading, palette::kText, true));
 

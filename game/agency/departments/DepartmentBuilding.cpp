@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Animator.h"
-#include "engine/ui/Button.h"
 #include "game/agency/departments/CameraFocusLink.h"
 #include "game/agency/departments/DepartmentLinks.h"
 #include "game/core/startup/BlackScreenTransition.h"
 #include "game/core/store/Player.h"
+#include "game/presentation/buttons/PressButton.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ void DepartmentBuilding::Check() {
 
 void DepartmentBuilding::Hide() {
     if (sa::GameObject* marker = iconObj.get()) marker->SetActive(false);
-    if (sa::Button* b = enterButton.get())
+    if (PressButton* b = enterButton.get())
         if (auto* a = b->gameObject().GetComponent<sa::Animator>()) a->SetTrigger("Close");
 }
 
@@ -69,7 +69,7 @@ std::string DepartmentBuilding::Picture() const {
 }
 
 void DepartmentBuilding::OnWorldClick() {
-    sa::Button* enter = enterButton.get();
+    PressButton* enter = enterButton.get();
     sa::GameObject* marker = iconObj.get();
     if (CameraFocusLink::FocusSwitch(gameObject())) {
         if (marker) {
@@ -105,7 +105,7 @@ void DepartmentBuilding::Enter() {
         Swap(b->scene.get(), b->externalScene.get());
         // The marker belongs to the map the player is leaving; it must not wait there on return.
         if (sa::GameObject* marker = b->iconObj.get()) marker->SetActive(false);
-        if (sa::Button* enter = b->enterButton.get()) enter->gameObject().SetActive(false);
+        if (PressButton* enter = b->enterButton.get()) enter->gameObject().SetActive(false);
         if (welcome && b->showDepartmentTutorial && DepartmentLinks::welcome) DepartmentLinks::welcome();
     };
     if (BlackScreenTransition* fade = RunningFade())

@@ -8,11 +8,12 @@
 #include "game/agency/AgencyKeys.h"
 
 namespace sa {
-class Button;
 class GameObject;
 }  // namespace sa
 
 namespace game {
+
+class PressButton;
 
 // A department's building on the agency map. It stands (shown) only while the department is owned,
 // at the plot it was bought for. A tap focuses it and offers the shared enter button; entering swaps
@@ -26,7 +27,7 @@ class DepartmentBuilding : public sa::Component, public sa::IWorldClickHandler {
     std::string iconFlatEarth;                 // used under the flat-earth theme when set
     sa::Handle<sa::GameObject> iconObj;        // the marker over the focused building
     sa::Handle<sa::GameObject> scene;          // the interior
-    sa::Handle<sa::Button> enterButton;        // shared by all buildings, with an animator
+    sa::Handle<PressButton> enterButton;       // shared by all buildings, with an animator
     sa::Handle<sa::GameObject> externalScene;  // the map
     bool alwaysUnlocked = false;
     bool showDepartmentTutorial = false;

@@ -1,8 +1,8 @@
 #include "game/discoveries/ui/SellAllSummary.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/store/Player.h"
+#include "game/presentation/buttons/PressButton.h"
 #include "game/discoveries/ui/ClassSale.h"
 #include "game/discoveries/ui/OreStock.h"
 
@@ -10,13 +10,13 @@ namespace game {
 
 void SellAllSummary::Start() {
     sa::Handle<SellAllSummary> self(this);
-    if (sa::Button* b = sellAll.get()) {
+    if (PressButton* b = sellAll.get()) {
         b->onClick.AddListener([self] {
             ClassSale::SellEverything();
             if (SellAllSummary* s = self.get()) s->Refresh();
         });
     }
-    if (sa::Button* b = sellOres.get()) {
+    if (PressButton* b = sellOres.get()) {
         b->onClick.AddListener([self] {
             OreStock::SellAll();
             if (SellAllSummary* s = self.get()) s->Refresh();
@@ -44,10 +44,10 @@ void SellAllSummary::Refresh() {
         for (int c = 0; c < ClassSale::kClasses && !anything; ++c)
             anything = ClassSale::HasSomethingToSell(type, c);
     }
-    if (sa::Button* b = sellAll.get()) b->SetInteractable(anything);
+    if (PressButton* b = sellAll.get()) b->enabled = anything;
     if (sa::Label* l = oreCount.get()) l->SetText(Player::FormatNumber(ores));
     if (sa::Label* l = oreValue.get()) l->SetText(Player::FormatNumber(OreStock::Value()));
-    if (sa::Button* b = sellOres.get()) b->SetInteractable(ores > 0);
+    if (PressButton* b = sellOres.get()) b->enabled = ores > 0;
 }
 
 }  // namespace game

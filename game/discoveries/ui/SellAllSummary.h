@@ -3,21 +3,22 @@
 #include "engine/core/Handle.h"
 
 namespace sa {
-class Button;
 class Label;
 }  // namespace sa
 
 namespace game {
+
+class PressButton;
 
 // The foot of the selling panel: what everything waiting would sell for, the button that sells it all
 // (off when there is nothing), and the ore stock with its own button.
 class SellAllSummary : public sa::Component {
   public:
     sa::Handle<sa::Label> total;
-    sa::Handle<sa::Button> sellAll;
+    sa::Handle<PressButton> sellAll;
     sa::Handle<sa::Label> oreCount;
     sa::Handle<sa::Label> oreValue;
-    sa::Handle<sa::Button> sellOres;
+    sa::Handle<PressButton> sellOres;
     float refreshSeconds = 0.2f;
 
     void Refresh();

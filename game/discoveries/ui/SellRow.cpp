@@ -1,9 +1,9 @@
 #include "game/discoveries/ui/SellRow.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/store/Player.h"
+#include "game/presentation/buttons/PressButton.h"
 #include "game/discoveries/CatalogueKeys.h"
 #include "game/discoveries/StarEntity2.h"
 #include "game/discoveries/ui/ClassSale.h"
@@ -11,7 +11,7 @@
 namespace game {
 
 void SellRow::Start() {
-    if (sa::Button* b = sell.get()) {
+    if (PressButton* b = sell.get()) {
         sa::Handle<SellRow> self(this);
         b->onClick.AddListener([self] {
             SellRow* row = self.get();
@@ -41,9 +41,8 @@ void SellRow::Refresh() {
         const auto unit = ClassSale::UnitPrice(CatalogueKeys::ClassCount(type, classNumber));
         l->SetText(unit ? Player::FormatNumber(*unit) : "-");
     }
-    if (sa::Button* b = sell.get()) {
-        b->SetInteractable(ClassSale::HasSomethingToSell(type, classNumber) &&
-                           !ClassSale::IsRunning(type, classNumber));
+    if (PressButton* b = sell.get()) {
+        b->enabled = ClassSale::HasSomethingToSell(type, classNumber) && !ClassSale::IsRunning(type, classNumber);
     }
     if (sa::Image* img = picture.get(); img && type == "planet") {
         img->SetSprite(

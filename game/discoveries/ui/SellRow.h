@@ -5,12 +5,13 @@
 #include "engine/core/Handle.h"
 
 namespace sa {
-class Button;
 class Image;
 class Label;
 }  // namespace sa
 
 namespace game {
+
+class PressButton;
 
 // One line of the selling panel: the count of a type and class waiting to be sold, its unit price and
 // its sell button, which stays off while there is nothing to sell or the class is being sold.
@@ -20,7 +21,7 @@ class SellRow : public sa::Component {
     int classNumber = 0;
     sa::Handle<sa::Label> count;
     sa::Handle<sa::Label> price;
-    sa::Handle<sa::Button> sell;
+    sa::Handle<PressButton> sell;
     sa::Handle<sa::Image> picture;  // planets follow the flat-earth setting
     float refreshSeconds = 0.2f;    // listing full records parses them, so not every frame
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "support/Missions.h"
+#include "game/presentation/buttons/PressButton.h"
 #include "game/agency/departments/CameraFocusLink.h"
 #include "game/agency/departments/DepartmentBuilding.h"
 #include "game/agency/departments/DepartmentBuyButton.h"
@@ -50,7 +51,7 @@ class Departments : public test::PlayerTestStore {
         interior->AddComponent<DepartmentScene>();
         sa::GameObject* enterObject = world->CreateObject("Enter");
         enterObject->AddComponent<sa::Animator>();
-        enter = enterObject->AddComponent<sa::Button>();
+        enter = enterObject->AddComponent<PressButton>();
         enterObject->SetActive(false);
         marker = world->CreateObject("Marker", map);
 
@@ -59,7 +60,7 @@ class Departments : public test::PlayerTestStore {
         building->icon = "agency_icon_star";
         building->scene = interior->handle();
         building->externalScene = map->handle();
-        building->enterButton = sa::Handle<sa::Button>(enter);
+        building->enterButton = sa::Handle<PressButton>(enter);
         building->iconObj = marker->handle();
 
         auto* nav = world->CreateObject("Navigation")->AddComponent<DepartmentNavigation>();
@@ -99,7 +100,7 @@ class Departments : public test::PlayerTestStore {
 
     std::unique_ptr<sa::World> world;
     sa::GameObject *map = nullptr, *plot = nullptr, *interior = nullptr, *marker = nullptr;
-    sa::Button* enter = nullptr;
+    PressButton* enter = nullptr;
     DepartmentBuilding* building = nullptr;
     DepartmentBuyDialog* dialog = nullptr;
     DepartmentBuyButton* offer = nullptr;

@@ -10,6 +10,7 @@
 #include "game/discoveries/ui/ClassSale.h"
 #include "game/discoveries/ui/OreStock.h"
 #include "game/discoveries/ui/SellRow.h"
+#include "game/presentation/buttons/PressButton.h"
 #include "tests/game/discoveries/DiscoveryFixture.h"
 
 using namespace game;
@@ -105,27 +106,27 @@ TEST_F(SellingUiTest, RowShowsCountAndPriceAndSellsOnlyWhatThereIs) {
     sa::GameObject* o = world.CreateObject("Row");
     auto* count = world.CreateObject("Count", o)->AddComponent<sa::Label>();
     auto* price = world.CreateObject("Price", o)->AddComponent<sa::Label>();
-    auto* sell = world.CreateObject("Sell", o)->AddComponent<sa::Button>();
+    auto* sell = world.CreateObject("Sell", o)->AddComponent<PressButton>();
     auto* row = o->AddComponent<SellRow>();
     row->type = "galaxy";
     row->classNumber = 0;
     row->count = sa::Handle<sa::Label>(count);
     row->price = sa::Handle<sa::Label>(price);
-    row->sell = sa::Handle<sa::Button>(sell);
+    row->sell = sa::Handle<PressButton>(sell);
     world.Frame(0.02f);
     EXPECT_EQ(count->text(), "0");
     EXPECT_EQ(price->text(), Player::FormatNumber(2000));
-    EXPECT_FALSE(sell->interactable());  // nothing to sell: no free experience for a tap
+    EXPECT_FALSE(sell->enabled);  // nothing to sell: no free experience for a tap
 
     Player::SetInt("galaxy_class_0", 12500);
     Player::UnlockItem("GreaterValuation");
     world.Frame(row->refreshSeconds);
     EXPECT_EQ(count->text(), Player::FormatNumber(12500));
     EXPECT_EQ(price->text(), Player::FormatNumber(2200));
-    EXPECT_TRUE(sell->interactable());
+    EXPECT_TRUE(sell->enabled);
 
     sell->onClick.Invoke();
     EXPECT_EQ(Get("galaxy_class_0"), 0);
     EXPECT_EQ(count->text(), "0");
-    EXPECT_FALSE(sell->interactable());
+    EXPECT_FALSE(sell->enabled);
 }
