@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <typeindex>
+#include <vector>
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "engine/driver/Runtime.h"
+#include "support/HeadlessGame.h"
+#include "support/TestStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Component classes the game does not place yet, each with the reason. Keep it short: a class that
+// no scene places does not exist for the player.
+const std::map<std::string, std::string> kNotPlacedYet = {
+    {"ActionOnDetailSwitch", "the detail view switch: no detail button on the HUD yet"},
+    {"AsyncForeach", "one-item-per-step work: nothing iterates that way yet"},
+    {"BarIntProvider", "value displays: no bar shows a stored figure yet"},
+    {"ButtonManualCache", "the manual button cache: no plain button is cached yet"},
+    {"CanvasCameraSetter", "world canvases: none built yet"},
+    {"CanvasHelper", "the canvases fit the safe area through the engine's SafeArea"},
+    {"CharacterEntity", "characters on the map: not built yet"},
+    {"DetailSwitcher", "the detail view switch: no detail button on the HUD yet"},
+    {"DialogAnimation", "pop-in: not placed yet"},
+    {"DisableAfter", "visibility rules: not placed yet"},
+    {"DisableIfLevel", "visibility rules: not placed yet"},
+    {"DisableObjectIfEnabled", "visibility rules: not placed yet"},
+    {"DisableOnIntValue", "visibility rules: not placed yet"},
+    {"DistanceProvider", "value displays: the rocket flight's distance (rockets not built)"},
+    {"EnableComponentAfter", "visibility rules: not placed yet"},
+    {"EnableIfHasKey", "visibility rules: not placed yet"},
+    {"EnableIfNotUnlocked", "visibility rules: not placed yet"},
+    {"EnableIfUnlocked", "visibility rules: not placed yet"},
+    {"EnableObjectIfHasTagEnabledInMap", "visibility rules: not placed yet"},
+    {"EnableObjectIfOtherEnabled", "visibility rules: not placed yet"},
+    {"EnableObjects", "visibility rules: not placed yet"},
+    {"EventOnDisable", "panel events: not placed yet"},
+    {"EventOnEnable", "panel events: not placed yet"},
+    {"EventOnInterval", "scene timers: no screen repeats an event yet"},
+    {"FadeOutAfter", "animations: not placed yet"},
+    {"Follow", "movement: not placed yet"},
+    {"FollowCameraCenter", "the camera's centre follower: no object follows it yet"},
+    {"FollowScreenInWorldWithTag", "movement: not placed yet"},
+    {"GroupButton", "choice buttons: not placed yet"},
+    {"ImageFramePlayer", "animations: not placed yet"},
+    {"InterpolatePoints", "movement: not placed yet"},
+    {"ItemButton", "one-time unlock buttons: not placed yet"},
+    {"LayoutRefresher", "drawing and layout: not placed yet"},
+    {"LongProvider", "value displays: no screen shows a long figure yet"},
+    {"Mouth", "the speaker's mouth of the conversation box is a DialogMouth"},
+    {"NewTableDialog", "single fixed tables: not placed yet"},
+    {"NumberFormatProvider", "value displays: no screen shows a formatted figure yet"},
+    {"OpenCloseAnimationTriggering", "drawing and layout: not placed yet"},
+    {"Opt_CompDisableOnStart", "panel events: not placed yet"},
+    {"OreIndicatorPanel", "ore needs of table shop entries: no table on sale needs ores yet"},
+    {"PLAutoScroll", "drawing and layout: not placed yet"},
+    {"RevealOnFlag", "visibility rules: not placed yet"},
+    {"SetColorIfEnabled", "visibility rules: not placed yet"},
+    {"ShrinkAnimation", "animations: not placed yet"},
+    {"SpinEllipse", "movement: not placed yet"},
+    {"SpriteFramePlayer", "animations: not placed yet"},
+    {"TGalaxyFinder", "not bought by any tour yet"},
+    {"TPlanetFinder", "not bought by any tour yet"},
+    {"Table", "single fixed tables: not placed yet"},
+    {"TableSlot", "single fixed tables: not placed yet"},
+    {"TextBlink", "animations: not placed yet"},
+    {"UICrossFade2", "animations: not placed yet"},
+    {"Unparent", "visibility rules: not placed yet"},
+};
+
+// Every class declared under a folder with its direct bases (bare names, namespaces dropped).
+std::map<std::string, std::vector<std::string>> DeclaredClasses(const fs::path& root) {
+    static const std::regex decl(R"((?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{;]+)\{)");
+    static const std::regex base(R"((?:(?:public|protected|private|virtual)\s+)*([\w:]+))");
+    std::map<std::string, std::vector<std::string>> out;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator it(source.begin(), source.end(), decl), end; it != end; ++it) {
+            std::vector<std::string>& bases = out[(*it)[1]];
+            std::stringstream list((*it)[2].str());
+            for (std::string part; std::getline(list, part, ',');) {
+                std::smatch m;
+                if (!std::regex_search(part, m, base)) continue;
+                std::string name = m[1];
+                if (const auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+                bases.push_back(name);
+            }
+        }
+    }
+    return out;
+}
+
+bool DerivesFromComponent(const std::map<std::string, std::vector<std::string>>& classes, const std::string& name,
+                          int depth = 0) {
+    if (name == "Component") return true;
+    const auto it = classes.find(name);
+    if (it == classes.end() || depth > 16) return false;
+    for (const auto& b : it->second)
+        if (DerivesFromComponent(classes, b, depth + 1)) return true;
+    return false;
+}
+
+// A class counts as placed when it, or a class built on it, had an instance.
+bool Placed(const std::map<std::string, std::vector<std::string>>& classes, const std::set<std::string>& seen,
+            const std::string& name) {
+    if (seen.count(name)) return true;
+    for (const auto& [derived, bases] : classes)
+        for (const auto& b : bases)
+            if (b == name && derived != name && Placed(classes, seen, derived)) return true;
+    return false;
+}
+
+// The playtest scripts of the main scene, without their screenshots: between them they open every
+// screen a player reaches.
+std::vector<fs::path> MainScenePlaytests() {
+    std::vector<fs::path> out;
+    for (const auto& entry : fs::directory_iterator(fs::path(SA_SOURCE_DIR) / "tests" / "playtests")) {
+        if (entry.path().extension() != ".play") continue;
+        std::ifstream in(entry.path());
+        bool ownScene = false;
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("# args:", 0) == 0 && line.find("--scene") != std::string::npos) ownScene = true;
+        if (!ownScene) out.push_back(entry.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string WithoutScreenshots(const fs::path& script) {
+    std::ifstream in(script);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("screenshot", 0) == 0) continue;
+        out += line + "\n";
+    }
+    return out;
+}
+
+// Every component class under game/ has an instance in the running game, or a reason on the list.
+TEST(ComponentPlacementTest, EveryComponentClassIsPlacedOrListedWithItsReason) {
+    auto classes = DeclaredClasses(fs::path(SA_SOURCE_DIR) / "game");
+    for (auto& [name, bases] : DeclaredClasses(fs::path(SA_SOURCE_DIR) / "engine")) classes.emplace(name, bases);
+    std::set<std::string> gameComponents;
+    for (const auto& [name, bases] : DeclaredClasses(fs::path(SA_SOURCE_DIR) / "game"))
+        if (DerivesFromComponent(classes, name)) gameComponents.insert(name);
+    ASSERT_GT(gameComponents.size(), 100u) << "the class scan found too little";
+
+    std::set<std::string> seen;
+    std::set<std::type_index> types;
+    const fs::path folder = test_support::FreshTestFolder("placement");
+    int run = 0;
+    for (const auto& script : MainScenePlaytests()) {
+        auto runtime = test_support::OpenHeadlessGame(folder / ("save" + std::to_string(run++)));
+        ASSERT_TRUE(runtime);
+        sa::World& world = runtime->world();
+        world.AddHook(sa::World::Phase::EndOfFrame, [&world, &seen, &types](float) {
+            for (const sa::Component* c : world.FindObjectsOfType<sa::Component>(true))
+                if (types.insert(typeid(*c)).second) seen.insert(c->TypeName());
+        });
+        EXPECT_TRUE(test_support::RunPlaytest(*runtime, WithoutScreenshots(script))) << script.filename();
+    }
+
+    fs::remove_all(folder);
+
+    std::vector<std::string> unplaced;
+    for (const auto& name : gameComponents) {
+        const bool placed = Placed(classes, seen, name);
+        const bool listed = kNotPlacedYet.count(name) > 0;
+        if (!placed && !listed) unplaced.push_back(name);
+        EXPECT_FALSE(placed && listed) << name << " is placed now: take it off the list";
+    }
+    for (const auto& [name, reason] : kNotPlacedYet)
+        EXPECT_TRUE(gameComponents.count(name)) << name << " is listed but is no component class under game/";
+    std::string names;
+    for (const auto& n : unplaced) names += "  " + n + "\n";
+    EXPECT_TRUE(unplaced.empty()) << unplaced.size() << " of " << gameComponents.size()
+                                  << " component classes are placed in no scene:\n"
+                                  << names;
+}
+
+}  // namespace
