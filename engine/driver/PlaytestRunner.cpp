@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -58,7 +60,10 @@ bool ParseNumber(const std::string& s, T& value) {
         // strtod accepts forms from_chars for float may not on all toolchains.
         char* end = nullptr;
         const double d = std::strtod(s.c_str(), &end);
-        if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(d)) return false;
+        // Finite and within the type: a wider value would not convert to it without undefined behaviour.
+        if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(d) ||
+            std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            return false;
         value = static_cast<T>(d);
         return true;
     } else {
@@ -67,7 +72,20 @@ bool ParseNumber(const std::string& s, T& value) {
     }
 }
 
+// Reference pixels are a few thousand; far beyond, screen arithmetic would leave the float range.
+bool OnScreenScale(float v) {
+    return std::fabs(v) <= 1e6f;
+}
+
 }  // namespace
+
+// Frames that `seconds` take at the frame time, as `wait` (rounded up) or `drag` (to nearest) counts
+// them; -1 when they do not fit in an int.
+double PlaytestRunner::FramesFor(float seconds, bool roundUp) const {
+    const double q = static_cast<double>(seconds / target_.frameTime());
+    const double frames = roundUp ? std::ceil(q - 1e-4) : std::round(q);
+    return frames <= static_cast<double>(std::numeric_limits<int>::max()) ? std::max(frames, 0.0) : -1.0;
+}
 
 int PlaytestRunner::Run(std::istream& script) {
     std::string line;
@@ -103,9 +121,9 @@ int PlaytestRunner::RunLine(const std::string& raw, int n) {
     if (cmd == "wait") {
         float seconds = 0;
         if (args.size() != 1 || !ParseNumber(args[0], seconds) || seconds < 0) return Bad(n, "wait SECONDS");
-        const float dt = target_.frameTime();
-        const int frames = static_cast<int>(std::ceil(seconds / dt - 1e-4));
-        target_.RunFrames(frames);
+        const double frames = FramesFor(seconds, true);
+        if (frames < 0) return Bad(n, "wait SECONDS: too long for the frame time");
+        target_.RunFrames(static_cast<int>(frames));
     } else if (cmd == "frames") {
         int frames = 0;
         if (args.size() != 1 || !ParseNumber(args[0], frames) || frames < 0) return Bad(n, "frames N");
@@ -118,14 +136,18 @@ int PlaytestRunner::RunLine(const std::string& raw, int n) {
         if (!target_.TapTag(rest, why)) return Fail("line " + std::to_string(n) + ": tap-tag " + rest + ": " + why);
     } else if (cmd == "tap-at") {
         float x = 0, y = 0;
-        if (args.size() != 2 || !ParseNumber(args[0], x) || !ParseNumber(args[1], y)) return Bad(n, "tap-at X Y");
+        if (args.size() != 2 || !ParseNumber(args[0], x) || !ParseNumber(args[1], y) || !OnScreenScale(x) ||
+            !OnScreenScale(y))
+            return Bad(n, "tap-at X Y");
         target_.TapAt(x, y);
     } else if (cmd == "drag") {
         float v[5];
         if (args.size() != 5) return Bad(n, "drag X1 Y1 X2 Y2 SECONDS");
         for (int i = 0; i < 5; ++i) {
-            if (!ParseNumber(args[i], v[i])) return Bad(n, "drag X1 Y1 X2 Y2 SECONDS");
+            if (!ParseNumber(args[i], v[i]) || (i < 4 && !OnScreenScale(v[i])))
+                return Bad(n, "drag X1 Y1 X2 Y2 SECONDS");
         }
+        if (v[4] < 0 || FramesFor(v[4], false) < 0) return Bad(n, "drag X1 Y1 X2 Y2 SECONDS: too long");
         target_.Drag(v[0], v[1], v[2], v[3], v[4]);
     } else if (cmd == "type") {
         target_.Type(rest);

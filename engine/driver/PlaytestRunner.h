@@ -29,6 +29,7 @@ public:
 private:
     int Fail(const std::string& message);
     int Bad(int lineNumber, const std::string& message);
+    double FramesFor(float seconds, bool roundUp) const;
 
     PlaytestTarget& target_;
     std::ostream& out_;

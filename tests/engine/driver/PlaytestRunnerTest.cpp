@@ -113,3 +113,26 @@ TEST(PlaytestRunnerTest, WaitRunsWholeFramesAndTextArgumentsKeepSpaces) {
 }
 
 }  // namespace
+
+// Numbers beyond what a command can use are refused on their line, before anything runs; the fake's
+// frame time is 0.25 s, so 1e9 seconds would be 4e9 frames.
+TEST(PlaytestRunnerTest, RefusesNumbersOutsideTheirRange) {
+    const char* refused[] = {
+        "wait 1e30",       "wait 1e9",          "wait inf",          "wait nan",           "set-float k 1e39",
+        "set-float k -1e39", "tap-at 1e7 0",    "tap-at 0 nan",      "drag 0 0 1 1 1e30",  "drag 0 0 1e30 1 1",
+    };
+    for (const char* line : refused) {
+        FakeTarget t;
+        std::ostringstream out;
+        std::istringstream in(std::string("frames 1\n") + line + "\n");
+        EXPECT_EQ(PlaytestRunner(t, out).Run(in), 2) << line;
+        EXPECT_NE(out.str().find("script line 2:"), std::string::npos) << line << ": " << out.str();
+        EXPECT_EQ(t.frames, 1) << line;
+        EXPECT_TRUE(t.taps.empty()) << line;
+    }
+    FakeTarget t;
+    std::ostringstream out;
+    std::istringstream in("wait 5e8\nset-float k 3e38\n");
+    EXPECT_EQ(PlaytestRunner(t, out).Run(in), 0) << out.str();
+    EXPECT_EQ(t.frames, 2'000'000'000);
+}
