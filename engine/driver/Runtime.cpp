@@ -90,7 +90,17 @@ bool Runtime::Open(std::string& error, int& exitStatus) {
                                                    : LogKind::Error,
                    text, {});
     };
-    store_ = std::make_unique<PreferenceStore>(std::move(so));
+    try {
+        store_ = std::make_unique<PreferenceStore>(std::move(so));
+    } catch (const StoreFolderBusy& busy) {
+        // Refused before anything is read; the running game keeps its save to itself.
+        error = busy.what();
+        exitStatus = 2;
+        if (!options_.headless)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Space Agency", ("This save is in use: " + error).c_str(),
+                                     nullptr);
+        return false;
+    }
     bridge_ = std::make_unique<PreferenceStoreBridge>(*store_);
 
     audio_ = CreateAudioDevice(options_.headless, [](std::string line) { Log::Warning(line); });

@@ -9,7 +9,9 @@
 
 #include "engine/store/StoreCheckpointer.h"
 #include "engine/store/StoreDatabase.h"
+#include "engine/store/StoreFaultVfs.h"
 #include "engine/store/StoreFileOps.h"
+#include "engine/store/StoreFolderLock.h"
 #include "engine/store/StoreJournal.h"
 #include "engine/store/StoreMac.h"
 #include "engine/store/StoreMemory.h"
@@ -20,7 +22,12 @@ namespace sa {
 namespace fs = std::filesystem;
 
 struct PreferenceStore::Impl {
-    explicit Impl(StoreLogSink sink) : log(std::move(sink)) {}
+    Impl(StoreLogSink sink, const StoreFaultHook& hook) : log(std::move(sink)), faults(hook) {
+        if (faults) {
+            vfs = std::make_unique<StoreFaultVfs>(faults);
+            if (vfs->Ready()) db.SetFileLayer(vfs->Name(), faults);
+        }
+    }
 
     // Opens the file and loads it; on any failure nothing stays open or in memory.
     StoreOpenResult Open(const fs::path& path, bool checkIntegrity, std::string& reason) {
@@ -33,18 +40,23 @@ struct PreferenceStore::Impl {
             return StoreClassify(rc);
         }
         db.MarkGood();
-        checkpointer.Start(path, db.Handle());
+        checkpointer.Start(path, db.Vfs(), db.Handle());
         return StoreOpenResult::Ok;
     }
 
     void Close() {
-        if (!db.IsOpen()) return;
-        journal.Finish();
-        checkpointer.Stop();
-        db.Close();
+        if (db.IsOpen()) {
+            journal.Finish();
+            checkpointer.Stop();
+            db.Close();
+        }
+        lock.Release();
     }
 
     StoreLogSink log;
+    StoreFaultHook faults;
+    std::unique_ptr<StoreFaultVfs> vfs;  // outlives every connection below
+    StoreFolderLock lock;
     StoreMemory mem;
     StoreMac mac;
     StoreDatabase db;
@@ -54,7 +66,7 @@ struct PreferenceStore::Impl {
 
 PreferenceStore::PreferenceStore(StoreOptions options)
     : options_(std::move(options)),
-      impl_(std::make_unique<Impl>(options_.log)),
+      impl_(std::make_unique<Impl>(options_.log, options_.faults)),
       plain_(impl_->mem),
       protected_(impl_->mem) {
     if (options_.dbPath.empty()) throw std::invalid_argument("PreferenceStore: dbPath is empty");
@@ -65,20 +77,53 @@ PreferenceStore::PreferenceStore(StoreOptions options)
 
     std::error_code ec;
     if (options_.dbPath.has_parent_path()) fs::create_directories(options_.dbPath.parent_path(), ec);
-    im.mac.LoadOrCreateKey(options_.keyFilePath, im.log);
+
+    // The lock comes before any read: a second game must not even load a save that is being written.
+    fs::path lockPath = options_.dbPath;
+    lockPath += ".lock";
+    int lockError = 0;
+    switch (im.lock.Acquire(lockPath, options_.faults, lockError)) {
+        case StoreFolderLock::Result::Busy:
+            throw StoreFolderBusy(options_.dbPath.has_parent_path() ? options_.dbPath.parent_path()
+                                                                     : fs::current_path(ec));
+        case StoreFolderLock::Result::Unavailable:
+            openProblem_ = StoreProblemOfErrno(lockError) == StoreSaveProblem::ReadOnly ? StoreSaveProblem::ReadOnly
+                                                                                        : StoreSaveProblem::LockFile;
+            openProblemDetail_ = "cannot lock " + lockPath.string() + ": " + StoreErrnoText(lockError);
+            StoreLog(im.log, StoreLogKind::Error,
+                     "Cannot take the lock of the preference store (" + openProblemDetail_ +
+                         "); nothing is saved this run");
+            break;
+        case StoreFolderLock::Result::Held:
+            break;
+    }
+
+    std::string keyWhy;
+    if (StoreSaveProblem kp = im.mac.LoadOrCreateKey(options_.keyFilePath, im.log, options_.faults, keyWhy);
+        kp != StoreSaveProblem::None && openProblem_ == StoreSaveProblem::None) {
+        openProblem_ = kp;
+        openProblemDetail_ = keyWhy;
+    }
+    if (openProblem_ != StoreSaveProblem::None) {
+        OpenForReading();
+        return;
+    }
 
     std::string reason;
     StoreOpenResult r = im.Open(options_.dbPath, options_.checkIntegrity, reason);
     if (r == StoreOpenResult::Corrupt) {
         std::string err;
-        fs::path aside = StoreMoveAside(options_.dbPath, err);
+        fs::path aside = StoreMoveAside(options_.dbPath, err, options_.faults);
         if (aside.empty()) {
             StoreLog(im.log, StoreLogKind::Error,
                      "The preference store " + db + " is unreadable (" + reason +
                          ") and could not be moved aside (" + err + "); playing without saving");
+            openProblem_ = StoreSaveProblem::FileError;
+            openProblemDetail_ = db + " is unreadable and cannot be moved aside: " + err;
             return;
         }
         wasReset_ = true;
+        movedAside_ = aside;
         resetMessage_ =
             "Your saved game could not be read, so a new game has started. The old save was kept as " +
             aside.filename().string() + ".";
@@ -87,9 +132,46 @@ PreferenceStore::PreferenceStore(StoreOptions options)
                      aside.string() + " and started a fresh store");
         r = im.Open(options_.dbPath, options_.checkIntegrity, reason);
     }
-    if (r != StoreOpenResult::Ok)
+    if (r != StoreOpenResult::Ok) {
+        openProblem_ = im.db.Problem();
+        openProblemDetail_ = db + ": " + reason;
         StoreLog(im.log, StoreLogKind::Error,
-                 "Cannot open the preference store " + db + " (" + reason + "); playing without saving");
+                 "Cannot open the preference store " + db + " for saving (" + reason + "); playing without saving");
+        OpenForReading();
+    }
+}
+
+// A save that cannot be written is still the player's: read it, and touch nothing on disk.
+void PreferenceStore::OpenForReading() {
+    Impl& im = *impl_;
+    std::error_code ec;
+    im.mem.Clear();
+    if (!fs::exists(options_.dbPath, ec)) return;
+    std::string reason;
+    StoreOpenResult r = im.db.OpenForReading(options_.dbPath, options_.checkIntegrity, reason);
+    int rc = SQLITE_OK;
+    if (r == StoreOpenResult::Ok && im.db.HasTables()) {
+        rc = im.journal.Load(false);
+        if (rc != SQLITE_OK) reason = im.db.Error();
+    }
+    im.db.Close();
+    if (r != StoreOpenResult::Ok || rc != SQLITE_OK) {
+        im.mem.Clear();
+        openProblem_ = StoreSaveProblem::FileError;  // not even readable
+        openProblemDetail_ = options_.dbPath.string() + ": " + reason;
+        StoreLog(im.log, StoreLogKind::Error,
+                 "Cannot read the preference store " + options_.dbPath.string() + " (" + reason +
+                     "); it is left as it is and the game starts empty");
+        return;
+    }
+    if (im.db.ReadWithoutJournal()) {
+        openProblem_ = StoreSaveProblem::FileError;
+        openProblemDetail_ = options_.dbPath.string() + "-wal cannot be read; the last moves may be missing";
+    }
+    StoreLog(im.log, StoreLogKind::Warning,
+             "Read the preference store " + options_.dbPath.string() +
+                 (im.db.ReadWithoutJournal() ? " without its journal" : "") +
+                 " and saving nothing: changes made this run will not be kept");
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -106,6 +188,14 @@ void PreferenceStore::Close() {
 
 bool PreferenceStore::IsPersistent() const {
     return impl_->db.IsOpen();
+}
+
+StoreSaveProblem PreferenceStore::SaveProblem() const {
+    return openProblem_ != StoreSaveProblem::None ? openProblem_ : impl_->journal.CommitProblem();
+}
+
+const std::string& PreferenceStore::SaveProblemDetail() const {
+    return openProblem_ != StoreSaveProblem::None ? openProblemDetail_ : impl_->journal.CommitProblemDetail();
 }
 
 std::vector<StoreEntry> PreferenceStore::ListEntries() const {

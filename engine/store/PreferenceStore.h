@@ -21,6 +21,11 @@
 // random key kept in the key file. A protected value whose MAC fails reads as absent (one log line each).
 // A database that cannot be read or fails its integrity check is renamed aside
 // ("<db>.corrupt-YYYYMMDD-HHMMSS", never deleted) and a fresh store starts; WasReset() tells the game.
+//
+// One game per save: the store holds an exclusive lock on "<db>.lock" from before it reads anything
+// until Close(); a second store on the same file throws StoreFolderBusy. When the save cannot be kept
+// (a read-only file or folder, a full disk, a key file that cannot be read, a lock that cannot be
+// taken) the store reads what it can, changes nothing on disk and says why in SaveProblem().
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -28,6 +33,7 @@
 #include <vector>
 
 #include "engine/store/DataFolder.h"
+#include "engine/store/StoreFolderBusy.h"
 #include "engine/store/PlainPrefs.h"
 #include "engine/store/ProtectedPrefs.h"
 #include "engine/store/StoreTypes.h"
@@ -37,8 +43,10 @@ namespace sa {
 class PreferenceStore {
   public:
     // Opens (or creates) the store. Never fails for a bad file: a corrupt one is moved aside and a fresh
-    // store starts; if no file can be used at all the store runs in memory only (IsPersistent() false).
-    // Throws std::invalid_argument when dbPath or keyFilePath is empty.
+    // store starts; a file that can be read but not written is read and left alone; if no file can be
+    // used at all the store runs in memory only. IsPersistent() is false in both cases.
+    // Throws StoreFolderBusy when another store holds the lock, std::invalid_argument when dbPath or
+    // keyFilePath is empty.
     explicit PreferenceStore(StoreOptions options);
     ~PreferenceStore();  // commits and closes
     PreferenceStore(const PreferenceStore&) = delete;
@@ -56,9 +64,14 @@ class PreferenceStore {
     // Commit, then close the file. Later writes stay in memory only; Close() twice is harmless.
     void Close();
 
-    bool IsPersistent() const;                   // a file is open
+    bool IsPersistent() const;                   // a file is open for writing
     bool WasReset() const { return wasReset_; }  // the file was unusable at open and was moved aside
     const std::string& ResetMessage() const { return resetMessage_; }  // for the player; empty if none
+    const std::filesystem::path& MovedAsideAs() const { return movedAside_; }  // the kept file; empty if none
+    // Why what is written is not kept: the reason found at open for the whole run, else the last commit's
+    // (a full disk), which clears once a commit works again. None while saving works.
+    StoreSaveProblem SaveProblem() const;
+    const std::string& SaveProblemDetail() const;  // English, for the log: which file and the system's words
     const std::filesystem::path& DbPath() const { return options_.dbPath; }
 
     std::vector<StoreEntry> ListEntries() const;  // sorted by key, then variant
@@ -72,8 +85,13 @@ class PreferenceStore {
     std::unique_ptr<Impl> impl_;
     PlainPrefs plain_;
     ProtectedPrefs protected_;
+    void OpenForReading();
+
     bool wasReset_ = false;
     std::string resetMessage_;
+    std::filesystem::path movedAside_;
+    StoreSaveProblem openProblem_ = StoreSaveProblem::None;
+    std::string openProblemDetail_;
 };
 
 }  // namespace sa

@@ -10,8 +10,8 @@ constexpr int kWalHardPages = 4000;     // WAL pages that make the commit checkp
                                         // endless writes the helper never finds the WAL idle
 }  // namespace
 
-void StoreCheckpointer::Start(const std::filesystem::path& path, sqlite3* mainDb) {
-    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+void StoreCheckpointer::Start(const std::filesystem::path& path, const char* vfs, sqlite3* mainDb) {
+    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, vfs);
     // A first read puts the new connection's pager in WAL mode; until then checkpoints do nothing.
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);

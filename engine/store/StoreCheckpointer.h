@@ -15,7 +15,8 @@ class StoreCheckpointer {
     ~StoreCheckpointer() { Stop(); }
     // Opens the helper connection and hooks `mainDb`; when that cannot be done, `mainDb` checkpoints
     // inside its own commits instead.
-    void Start(const std::filesystem::path& path, sqlite3* mainDb);
+    // `vfs`: the main connection's file layer (null: the system's).
+    void Start(const std::filesystem::path& path, const char* vfs, sqlite3* mainDb);
     void Stop();  // waits for a running checkpoint
 
   private:

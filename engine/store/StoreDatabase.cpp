@@ -1,5 +1,7 @@
 #include "engine/store/StoreDatabase.h"
 
+#include <cctype>
+#include <cstdio>
 #include <utility>
 
 #include "engine/store/StoreFileOps.h"
@@ -18,22 +20,44 @@ StoreOpenResult StoreClassify(int rc) {
                                                                    : StoreOpenResult::Failed;
 }
 
+StoreSaveProblem StoreDatabase::ProblemNow() const {
+    return ProblemOf(sqlite3_extended_errcode(db_));
+}
+
+StoreSaveProblem StoreDatabase::ProblemOf(int rc) const {
+    switch (rc & 0xff) {
+        case SQLITE_OK:
+        case SQLITE_DONE:
+        case SQLITE_ROW:
+            return StoreSaveProblem::None;
+        case SQLITE_FULL:
+            return StoreSaveProblem::DiskFull;
+        case SQLITE_READONLY:
+            return StoreSaveProblem::ReadOnly;
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR: {
+            const StoreSaveProblem p = StoreProblemOfErrno(db_ ? sqlite3_system_errno(db_) : 0);
+            return p == StoreSaveProblem::None ? StoreSaveProblem::FileError : p;
+        }
+        default:
+            return StoreSaveProblem::FileError;
+    }
+}
+
 StoreOpenResult StoreDatabase::Fail(int rc, std::string why, std::string& reason) {
     reason = std::move(why);
+    problem_ = db_ ? ProblemNow() : StoreSaveProblem::FileError;
+    if (problem_ == StoreSaveProblem::None) problem_ = StoreSaveProblem::FileError;
     Close();
     return StoreClassify(rc);
 }
 
-StoreOpenResult StoreDatabase::Open(const std::filesystem::path& path, bool checkIntegrity,
-                                    const StoreLogSink& log, std::string& reason) {
-    int rc = sqlite3_open_v2(path.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) return Fail(rc, Error(), reason);
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (!StoreLooksLikeSqlite(path)) return Fail(SQLITE_NOTADB, "file is not a database", reason);
-
+// The checks every open makes before anything is read: SQLite's header, the integrity check, and
+// whether the file is ours.
+StoreOpenResult StoreDatabase::Check(const std::filesystem::path& path, bool checkIntegrity, bool& fresh,
+                                     std::string& reason) {
+    if (!StoreLooksLikeSqlite(path, faults_)) return Fail(SQLITE_NOTADB, "file is not a database", reason);
+    int rc;
     if (checkIntegrity) {
         std::string first;
         int lines = 0;
@@ -54,11 +78,63 @@ StoreOpenResult StoreDatabase::Open(const std::filesystem::path& path, bool chec
         (rc = Exec("SELECT count(*) FROM sqlite_schema WHERE type='table' AND name IN ('kv', 'log')",
                    intOf(ours))) != SQLITE_OK)
         return Fail(rc, Error(), reason);
-    const bool fresh = tables == 0 && appId == 0;
+    fresh = tables == 0 && appId == 0;
     if (!fresh && (appId != kApplicationId || ours != 2))
         return Fail(SQLITE_NOTADB, "not a preference store file", reason);
     if (!fresh && version != kSchemaVersion)
         return Fail(SQLITE_NOTADB, "unknown store format version " + std::to_string(version), reason);
+    hasTables_ = !fresh;
+    return StoreOpenResult::Ok;
+}
+
+StoreOpenResult StoreDatabase::OpenForReading(const std::filesystem::path& path, bool checkIntegrity,
+                                              std::string& reason) {
+    Close();
+    withoutJournal_ = false;
+    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, vfs_);
+    // In WAL mode a reader needs the journal index beside the file; a read-only folder may have none,
+    // and only then is the file read as it is on disk.
+    if (rc == SQLITE_OK) rc = Exec("SELECT count(*) FROM sqlite_schema");
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_CORRUPT && (rc & 0xff) != SQLITE_NOTADB) {
+        Close();
+        std::string uri = "file:";
+        for (unsigned char c : path.string()) {
+            if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+                uri += static_cast<char>(c);
+            } else {
+                char hex[4];
+                std::snprintf(hex, sizeof hex, "%%%02X", c);
+                uri += hex;
+            }
+        }
+        uri += "?immutable=1";
+        std::error_code ec;
+        withoutJournal_ = std::filesystem::exists(std::filesystem::path(path.string() + "-wal"), ec);
+        rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, vfs_);
+    }
+    if (rc != SQLITE_OK) return Fail(rc, Error(), reason);
+    sqlite3_extended_result_codes(db_, 1);
+    bool fresh = false;
+    return Check(path, checkIntegrity, fresh, reason);
+}
+
+StoreOpenResult StoreDatabase::Open(const std::filesystem::path& path, bool checkIntegrity,
+                                    const StoreLogSink& log, std::string& reason) {
+    Close();
+    int rc = sqlite3_open_v2(path.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, vfs_);
+    if (rc != SQLITE_OK) return Fail(rc, Error(), reason);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        reason = "the file is read-only";
+        problem_ = StoreSaveProblem::ReadOnly;
+        Close();
+        return StoreOpenResult::Failed;
+    }
+    bool fresh = false;
+    if (StoreOpenResult r = Check(path, checkIntegrity, fresh, reason); r != StoreOpenResult::Ok) return r;
 
     std::string mode;
     rc = Exec("PRAGMA journal_mode=WAL", [&](sqlite3_stmt* st) {
@@ -106,6 +182,7 @@ StoreOpenResult StoreDatabase::Open(const std::filesystem::path& path, bool chec
         // Our tables exist, so a statement that does not prepare means a foreign table shape.
         if (rc != SQLITE_OK) return Fail((rc & 0xff) == SQLITE_ERROR ? SQLITE_NOTADB : rc, Error(), reason);
     }
+    hasTables_ = true;
     return StoreOpenResult::Ok;
 }
 
@@ -136,6 +213,7 @@ int StoreDatabase::Exec(const char* sql, const std::function<void(sqlite3_stmt*)
 bool StoreDatabase::Step(sqlite3_stmt* st) {
     int rc = sqlite3_step(st);
     sqlite3_reset(st);
+    lastStep_ = rc;
     return rc == SQLITE_DONE;
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/store/StoreTypes.h"
 
@@ -24,10 +25,26 @@ class StoreDatabase {
   public:
     ~StoreDatabase() { Close(); }
 
-    // Opens, checks and prepares; on failure the connection is closed and `reason` says why. Until
-    // MarkGood(), closing leaves the WAL as it is (a file moved aside keeps all its parts).
+    // Opens, checks and prepares; on failure the connection is closed, `reason` says why and Problem()
+    // what it means for saving. Until MarkGood(), closing leaves the WAL as it is (a file moved aside
+    // keeps all its parts). A file that opens but may not be written fails as ReadOnly.
     StoreOpenResult Open(const std::filesystem::path& path, bool checkIntegrity, const StoreLogSink& log,
                          std::string& reason);
+    // Opens an existing file for reading only, changing nothing in it or beside it when it can (a
+    // read-only folder may hold no journal index; the file is then read as it is on disk). HasTables()
+    // tells whether there is anything to load.
+    StoreOpenResult OpenForReading(const std::filesystem::path& path, bool checkIntegrity, std::string& reason);
+    // The SQLite file layer by name (null: the system's) and the fault hook the store's checks use.
+    void SetFileLayer(const char* vfs, StoreFaultHook faults) {
+        vfs_ = vfs;
+        faults_ = std::move(faults);
+    }
+    const char* Vfs() const { return vfs_; }
+    bool HasTables() const { return hasTables_; }
+    // The last OpenForReading could not see the journal file beside it, so what it read may be older.
+    bool ReadWithoutJournal() const { return withoutJournal_; }
+    // What the last failure means for saving (after a failed Open, or on an open connection).
+    StoreSaveProblem Problem() const { return db_ ? ProblemNow() : problem_; }
     void MarkGood();  // the file is in use: normal close, short busy wait for commits
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
@@ -36,8 +53,12 @@ class StoreDatabase {
 
     // Runs one statement, giving each result row to `row`. Returns the SQLite code (SQLITE_OK when done).
     int Exec(const char* sql, const std::function<void(sqlite3_stmt*)>& row = {});
-    // Steps and resets a prepared statement; true when it ran to the end.
-    static bool Step(sqlite3_stmt* st);
+    // Steps and resets a prepared statement; true when it ran to the end. A failure's code is kept for
+    // ProblemOf(LastStepCode()).
+    bool Step(sqlite3_stmt* st);
+    int LastStepCode() const { return lastStep_; }
+    // What a failed SQLite code means for saving, with the system's errno of this connection.
+    StoreSaveProblem ProblemOf(int rc) const;
     void RollbackIfOpen();
 
     // Prepared statements (kept for the life of the connection).
@@ -52,7 +73,15 @@ class StoreDatabase {
 
   private:
     StoreOpenResult Fail(int rc, std::string why, std::string& reason);
+    StoreOpenResult Check(const std::filesystem::path& path, bool checkIntegrity, bool& fresh, std::string& reason);
+    StoreSaveProblem ProblemNow() const;
     sqlite3* db_ = nullptr;
+    StoreSaveProblem problem_ = StoreSaveProblem::None;
+    int lastStep_ = SQLITE_OK;
+    bool hasTables_ = false;
+    bool withoutJournal_ = false;
+    const char* vfs_ = nullptr;
+    StoreFaultHook faults_;
 };
 
 }  // namespace sa

@@ -10,7 +10,7 @@ namespace {
 constexpr int kMaxRowLines = 10;  // log lines for bad rows at open; the rest are counted in one line
 }  // namespace
 
-int StoreJournal::Load() {
+int StoreJournal::Load(bool fold) {
     int badRows = 0;
     int rc = LoadRows("SELECT variant, key, type, value, mac FROM kv", false, badRows);
     if (rc == SQLITE_OK)
@@ -20,7 +20,7 @@ int StoreJournal::Load() {
         StoreLog(log_, StoreLogKind::Warning,
                  "... and " + std::to_string(badRows - kMaxRowLines) + " more stored values read as absent");
     // If the fold cannot be done now, the journal stays and is folded later.
-    if (mem_.journalRows > 0) {
+    if (fold && mem_.journalRows > 0) {
         rc = FoldInTransaction();
         if (StoreClassify(rc) == StoreOpenResult::Corrupt) return rc;
     }
@@ -151,6 +151,10 @@ int StoreJournal::FoldInTransaction() {
         }
     }
     const std::string why = db_.Error();
+    // Saving fails the same way from here on: tell it now, not at the first commit.
+    commitProblem_ = db_.ProblemOf(rc);
+    if (commitProblem_ == StoreSaveProblem::None) commitProblem_ = StoreSaveProblem::FileError;
+    commitProblemDetail_ = why;
     db_.RollbackIfOpen();
     StoreLog(log_, StoreLogKind::Warning, "Could not fold the store journal (" + why + "); it is kept");
     return rc;
@@ -163,8 +167,8 @@ void StoreJournal::Finish() {
 bool StoreJournal::Commit() {
     if (!db_.IsOpen()) return false;
     if (!mem_.HasChanges()) return true;
-    bool ok = StoreDatabase::Step(db_.begin);
-    if (ok && mem_.deleteAll) ok = StoreDatabase::Step(db_.removeAll) && StoreDatabase::Step(db_.clearLog);
+    bool ok = db_.Step(db_.begin);
+    if (ok && mem_.deleteAll) ok = db_.Step(db_.removeAll) && db_.Step(db_.clearLog);
     std::int64_t appended = 0;
     unsigned char fixed[16];
     unsigned char mac[StoreMac::kBytes];
@@ -180,17 +184,21 @@ bool StoreJournal::Commit() {
             } else {
                 BindValue(db_.append, vi, key, it->second, fixed, mac);
             }
-            ok = StoreDatabase::Step(db_.append);
+            ok = db_.Step(db_.append);
             ++appended;
             if (!ok) break;
         }
     }
     const std::int64_t rowsAfter = (mem_.deleteAll ? 0 : mem_.journalRows) + appended;
     const bool fold = ok && rowsAfter >= kFoldRows;
-    if (fold) ok = Fold() == SQLITE_OK;
-    if (ok) ok = StoreDatabase::Step(db_.commit);
+    int foldRc = SQLITE_OK;
+    if (fold) ok = (foldRc = Fold()) == SQLITE_OK;
+    if (ok) ok = db_.Step(db_.commit);
     if (!ok) {
         const std::string why = db_.Error();
+        commitProblem_ = db_.ProblemOf(foldRc != SQLITE_OK ? foldRc : db_.LastStepCode());
+        if (commitProblem_ == StoreSaveProblem::None) commitProblem_ = StoreSaveProblem::FileError;
+        commitProblemDetail_ = why;
         db_.RollbackIfOpen();
         if (!commitFailing_)
             StoreLog(log_, StoreLogKind::Error,
@@ -214,6 +222,8 @@ bool StoreJournal::Commit() {
     mem_.deleteAll = false;
     if (commitFailing_) StoreLog(log_, StoreLogKind::Info, "The preference store saves again");
     commitFailing_ = false;
+    commitProblem_ = StoreSaveProblem::None;
+    commitProblemDetail_.clear();
     return true;
 }
 

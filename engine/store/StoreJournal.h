@@ -5,6 +5,7 @@
 // writes the in-memory value (or absence) of every journaled key and empties the journal. Memory equals
 // the file's meaning whenever a fold runs (at open after loading, or inside a commit).
 #include <cstdint>
+#include <string>
 
 #include "engine/store/StoreDatabase.h"
 #include "engine/store/StoreMac.h"
@@ -20,12 +21,16 @@ class StoreJournal {
         : db_(db), mem_(mem), mac_(mac), log_(log) {}
 
     // Reads the file into memory, checking every row; bad rows read as absent, with a log line each
-    // (the first few). Then folds what a killed run left. Returns the SQLite code.
-    int Load();
+    // (the first few). Then folds what a killed run left, unless the file is only read. Returns the
+    // SQLite code.
+    int Load(bool fold = true);
     // One transaction with every change since the last commit; on failure the changes stay pending.
     bool Commit();
     // Commit, then fold, so that a closed file is the main table alone.
     void Finish();
+    // Why the last commit failed (None after one that worked).
+    StoreSaveProblem CommitProblem() const { return commitProblem_; }
+    const std::string& CommitProblemDetail() const { return commitProblemDetail_; }
 
   private:
     int LoadRows(const char* sql, bool journal, int& badRows);
@@ -39,6 +44,8 @@ class StoreJournal {
     const StoreMac& mac_;
     const StoreLogSink& log_;
     bool commitFailing_ = false;
+    StoreSaveProblem commitProblem_ = StoreSaveProblem::None;
+    std::string commitProblemDetail_;
 };
 
 }  // namespace sa

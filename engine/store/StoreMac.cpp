@@ -1,12 +1,7 @@
 #include "engine/store/StoreMac.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -21,64 +16,60 @@ namespace {
 
 constexpr std::size_t kKeyBytes = crypto_auth_hmacsha512256_KEYBYTES;
 
-// Writes the key through a temporary file, so a crash never leaves half a key.
-std::string WriteKeyFile(const fs::path& path, const unsigned char* key) {
-    std::error_code ec;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    fs::path tmp = path;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return std::strerror(errno);
-    bool ok = ::write(fd, key, kKeyBytes) == static_cast<ssize_t>(kKeyBytes) && ::fsync(fd) == 0;
-    std::string err = ok ? "" : std::strerror(errno);
-    ::close(fd);
-    if (ok) {
-        fs::rename(tmp, path, ec);
-        if (ec) err = ec.message();
-    }
-    if (!err.empty()) fs::remove(tmp, ec);
-    return err;
-}
-
 }  // namespace
 
-void StoreMac::LoadOrCreateKey(const fs::path& path, const StoreLogSink& log) {
+StoreSaveProblem StoreMac::LoadOrCreateKey(const fs::path& path, const StoreLogSink& log,
+                                           const StoreFaultHook& faults, std::string& why) {
     unsigned char key[kKeyBytes];
     bool have = false;
-    std::error_code ec;
-    if (fs::exists(path, ec)) {
-        std::ifstream in(path, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad() || !in.is_open()) {
-            StoreLog(log, StoreLogKind::Error,
-                     "Cannot read the store key file " + path.string() +
-                         "; protected values will read as absent this run");
-        } else if (bytes.size() != kKeyBytes) {
-            std::string err;
-            fs::path aside = StoreMoveAside(path, err);
-            StoreLog(
-                log, StoreLogKind::Error,
-                "The store key file " + path.string() + " is damaged (" + std::to_string(bytes.size()) +
-                    " bytes); " +
-                    (aside.empty() ? "could not move it aside: " + err : "moved aside as " + aside.string()) +
-                    "; a new key is made and protected values will read as absent");
-        } else {
-            std::memcpy(key, bytes.data(), kKeyBytes);
-            have = true;
+    StoreSaveProblem problem = StoreSaveProblem::None;
+    std::string bytes;
+    const int readError = StoreReadFile(path, faults, bytes);
+    if (readError != 0 && readError != ENOENT) {
+        // Also a folder in its place: not a damaged key to replace, the key may come back.
+        problem = StoreSaveProblem::KeyFile;
+        why = "cannot read the key file " + path.string() + ": " + StoreErrnoText(readError);
+        StoreLog(log, StoreLogKind::Error, "Cannot read the store key file " + path.string() + " (" +
+                                               StoreErrnoText(readError) +
+                                               "); protected values read as absent and nothing is saved this run");
+    } else if (readError == 0 && bytes.size() != kKeyBytes) {
+        std::string err;
+        fs::path aside = StoreMoveAside(path, err, faults);
+        StoreLog(log, StoreLogKind::Error,
+                 "The store key file " + path.string() + " is damaged (" + std::to_string(bytes.size()) +
+                     " bytes); " +
+                     (aside.empty() ? "could not move it aside: " + err : "moved aside as " + aside.string()) +
+                     "; a new key is made and protected values will read as absent");
+        if (aside.empty()) {
+            problem = StoreSaveProblem::KeyFile;
+            why = "cannot replace the damaged key file " + path.string() + ": " + err;
         }
+    } else if (readError == 0) {
+        std::memcpy(key, bytes.data(), kKeyBytes);
+        have = true;
     }
+    sodium_memzero(bytes.data(), bytes.size());
     if (!have) {
         crypto_auth_hmacsha512256_keygen(key);
-        if (!fs::exists(path, ec)) {
-            std::string err = WriteKeyFile(path, key);
-            if (!err.empty())
+        if (problem == StoreSaveProblem::None) {
+            std::error_code ec;
+            if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+            std::string fresh(reinterpret_cast<const char*>(key), kKeyBytes);
+            const int e = StoreWriteFileAtomic(path, fresh, 0600, faults);
+            sodium_memzero(fresh.data(), fresh.size());
+            if (e != 0) {
+                problem = StoreProblemOfErrno(e);
+                if (problem == StoreSaveProblem::FileError) problem = StoreSaveProblem::KeyFile;
+                why = "cannot write the key file " + path.string() + ": " + StoreErrnoText(e);
                 StoreLog(log, StoreLogKind::Error,
-                         "Cannot write the store key file " + path.string() + ": " + err +
-                             "; protected values written this run will not verify next run");
+                         "Cannot write the store key file " + path.string() + ": " + StoreErrnoText(e) +
+                             "; nothing is saved this run");
+            }
         }
     }
     crypto_auth_hmacsha512256_init(&base_, key, kKeyBytes);
     sodium_memzero(key, sizeof key);
+    return problem;
 }
 
 void StoreMac::Compute(std::string_view key, StoreValueType t, const unsigned char* value, std::size_t n,

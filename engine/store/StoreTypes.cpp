@@ -37,4 +37,22 @@ const char* ToString(StoreValueType t) {
     return "?";
 }
 
+const char* ToString(StoreSaveProblem p) {
+    switch (p) {
+        case StoreSaveProblem::None:
+            return "none";
+        case StoreSaveProblem::ReadOnly:
+            return "read-only";
+        case StoreSaveProblem::DiskFull:
+            return "disk full";
+        case StoreSaveProblem::FileError:
+            return "file error";
+        case StoreSaveProblem::KeyFile:
+            return "key file";
+        case StoreSaveProblem::LockFile:
+            return "lock file";
+    }
+    return "?";
+}
+
 }  // namespace sa
