@@ -2,20 +2,20 @@
 
 namespace game {
 
-std::string CatalogueKeys::ClassCount(std::string_view type, int classNumber) {
-    return std::string(type) + "_class_" + std::to_string(classNumber);
+Key<std::int32_t> CatalogueKeys::ClassCount(std::string_view type, int classNumber) {
+    return kCount.Renamed(std::string(type) + "_class_" + std::to_string(classNumber));
 }
 
-std::string CatalogueKeys::TypeCount(std::string_view type) {
-    return std::string(type) + "_count";
+Key<std::int32_t> CatalogueKeys::CountByName(std::string_view key) {
+    return kCount.Renamed(std::string(key));
 }
 
-std::string CatalogueKeys::SoldTotal(std::string_view type) {
-    return "stats_total_star_sell_type_" + std::string(type);
+Key<std::int32_t> CatalogueKeys::TypeCount(std::string_view type) {
+    return kCount.Renamed(std::string(type) + "_count");
 }
 
-std::string CatalogueKeys::FeaturedPlanet(int classNumber) {
-    return "featured_planet" + std::to_string(classNumber);
+Key<std::string> CatalogueKeys::FeaturedPlanet(int classNumber) {
+    return Key<std::string>{"featured_planet" + std::to_string(classNumber), ""};
 }
 
 }  // namespace game

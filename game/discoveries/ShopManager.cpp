@@ -82,7 +82,8 @@ std::int32_t ShopManager::GetStarPrice(const StarEntity& entity, bool greaterVal
 void ShopManager::SellStarLiteMethod(std::string_view type, sa::Vec3 buttonPos) {
     PlayBuySound();
     const std::string key(type);
-    const std::int32_t n = Player::GetInt(key, 0);
+    const Key<std::int32_t> count = CatalogueKeys::CountByName(key);
+    const std::int32_t n = Player::Get(count);
     const auto& entry = StarPriceMapping::Lookup(key);  // throws before anything is paid or reset
     const bool better = Player::IsUnlocked(kGreaterValuation);
     const std::int32_t total = SaleTotal(n, GetLiteUnitPrice(entry.price, better));
@@ -93,8 +94,8 @@ void ShopManager::SellStarLiteMethod(std::string_view type, sa::Vec3 buttonPos) 
         Player::UnlockItem(entry.missionId);
         MissionSignal::TryAndUnlockOne(entry.missionId);
     }
-    Player::IncreaseInt(CatalogueKeys::SoldTotal(baseType), std::max(n, 0));
-    Player::SetInt(key, 0);
+    Player::Increase(CatalogueKeys::SoldTotal(baseType), n);
+    Player::Set(count, 0);
     Player::AddtXP(1, buttonPos, true, true);
 }
 
@@ -146,8 +147,8 @@ void ShopManager::SellAllPlanets(sa::Vec3 endEffectPos) {
 }
 
 void ShopManager::SellOre(std::string_view oreType, sa::Vec3 pos) {
-    const std::string countKey = "count_" + std::string(oreType);
-    const std::int32_t n = Player::GetInt(countKey, 0);
+    const Key<std::int32_t> countKey = CatalogueKeys::kOreStock.For(oreType);
+    const std::int32_t n = Player::Get(countKey);
     std::optional<std::int32_t> cached;
     for (const auto& text : Player::GetStringArray(kOresCache)) {
         const auto ore = Ore::FromText(text);
@@ -160,7 +161,7 @@ void ShopManager::SellOre(std::string_view oreType, sa::Vec3 pos) {
     const std::int32_t total = SaleTotal(n, price);
     if (total > 0) Player::AddMoney(total);
     Player::AddtMoney(kOreSaleEffectWorth, pos, false, false);
-    Player::SetInt(countKey, 0);
+    Player::Set(countKey, 0);
 }
 
 void ShopManager::SellOre(std::string_view oreType) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/util/Vec3.h"
+#include "game/discoveries/CatalogueKeys.h"
 
 namespace game {
 
@@ -56,7 +57,7 @@ class ShopManager : public sa::Component {
     static std::int32_t SaleTotal(std::int64_t count, std::int64_t unitPrice);
 
     static constexpr const char* kGreaterValuation = "GreaterValuation";
-    static constexpr const char* kOresCache = "prop_ores_cache";
+    static constexpr const char* kOresCache = CatalogueKeys::kOresCache;
 
   private:
     static void MoneyEffect(sa::Vec3 pos, int coins);

@@ -15,16 +15,16 @@ constexpr int kNameDraws = 1000;
 }  // namespace
 
 void StarCatalogue::CountStored(const std::string& type, int classNumber, int amount) {
-    Player::IncreaseInt(CatalogueKeys::ClassCount(type, classNumber), amount);
-    Player::IncreaseInt(CatalogueKeys::TypeCount(type), amount);
-    Player::IncreaseInt(CatalogueKeys::SoldTotal(type), amount);
+    Player::Increase(CatalogueKeys::ClassCount(type, classNumber), amount);
+    Player::Increase(CatalogueKeys::TypeCount(type), amount);
+    Player::Increase(CatalogueKeys::SoldTotal(type), amount);
 }
 
 void StarCatalogue::FeatureIfFirst(int classNumber, const std::string& jsonText) {
-    const std::string key = CatalogueKeys::FeaturedPlanet(classNumber);
-    if (Player::HasKey(key)) return;
-    Player::SetString(key, jsonText);
-    if (onFeaturedPlanet) onFeaturedPlanet(key);
+    const Key<std::string> key = CatalogueKeys::FeaturedPlanet(classNumber);
+    if (Player::Has(key)) return;
+    Player::Set(key, jsonText);
+    if (onFeaturedPlanet) onFeaturedPlanet(key.name());
     Player::ShowSuccess(kNewPlanetMessage);
 }
 
@@ -50,7 +50,7 @@ std::string StarCatalogue::SaveStar(std::string_view name, StarEntity& entity) {
     if (key.empty() || HasStar(key)) key = GetUniqueStarName();
     entity.name = key;
     const std::string text = entity.GetJSONText();
-    Player::SetString(key, text);
+    Player::Set(CatalogueKeys::Record(key), text);
     AddStarToList(key);
     AddPlanet();
     CountStored(entity.type, entity.classNumber, 1);
@@ -59,7 +59,7 @@ std::string StarCatalogue::SaveStar(std::string_view name, StarEntity& entity) {
 }
 
 sa::Json::Value StarCatalogue::LoadStar(std::string_view name) {
-    auto doc = sa::Json::Parse(Player::GetString(name, ""));
+    auto doc = sa::Json::Parse(Player::Get(CatalogueKeys::Record(name)));
     if (!doc || !doc->is_object()) return sa::Json::Value::object();
     return *doc;
 }
@@ -93,15 +93,15 @@ std::vector<sa::Json::Value> StarCatalogue::GetStarJSONListOfType(std::string_vi
 void StarCatalogue::SetSelledPlanet(std::string_view name) {
     if (!HasStar(name)) return;  // already sold: a second sale must not count again
     const std::string type = GetStarEntity(name, false).type;
-    Player::IncreaseInt(CatalogueKeys::SoldTotal(type), 1);
+    Player::Increase(CatalogueKeys::SoldTotal(type), 1);
     if (type == "planet") MissionSignal::TryAndUnlockOne("sell_first_planet");
     if (type == "asteroid") MissionSignal::TryAndUnlockOne("sell_first_asteroid");
     RemovePlanet(name);
 }
 
-void StarCatalogue::DecreaseNotBelowZero(const std::string& key) {
-    const int v = Player::GetInt(key, 0);
-    if (v > 0) Player::SetInt(key, v - 1);
+void StarCatalogue::DecreaseNotBelowZero(const Key<std::int32_t>& key) {
+    const int v = Player::Get(key);
+    if (v > 0) Player::Set(key, v - 1);
 }
 
 void StarCatalogue::RemovePlanet(std::string_view name) {
@@ -129,11 +129,11 @@ void StarCatalogue::AddPlanet() {
 }
 
 int StarCatalogue::GetPlanets() {
-    return Player::GetInt(CatalogueKeys::kPlanets, 0);
+    return Player::Get(CatalogueKeys::kPlanets);
 }
 
 void StarCatalogue::SetPlanets(int value) {
-    Player::SetInt(CatalogueKeys::kPlanets, value);
+    Player::Set(CatalogueKeys::kPlanets, value);
 }
 
 void StarCatalogue::AddToAvailableRobotPlanets(const StarEntity2& starEntity) {

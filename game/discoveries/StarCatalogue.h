@@ -7,6 +7,7 @@
 #include "engine/util/Json.h"
 #include "game/discoveries/StarEntity.h"
 #include "game/discoveries/StarEntity2.h"
+#include "game/core/store/Key.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ class StarCatalogue {
   private:
     static void CountStored(const std::string& type, int classNumber, int amount);
     static void FeatureIfFirst(int classNumber, const std::string& jsonText);
-    static void DecreaseNotBelowZero(const std::string& key);
+    static void DecreaseNotBelowZero(const Key<std::int32_t>& key);
 };
 
 }  // namespace game

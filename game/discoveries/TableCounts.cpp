@@ -2,23 +2,24 @@
 
 #include "engine/util/FloatMath.h"
 #include "game/core/store/PlayerStore.h"
+#include "game/discoveries/CatalogueKeys.h"
 
 namespace game {
 
-std::string TableCounts::Key(std::string_view type) {
-    return "prop_table_count_" + std::string(type);
+Key<std::int32_t> TableCounts::Key(std::string_view type) {
+    return CatalogueKeys::kTableCountForType.For(type);
 }
 
 int TableCounts::GetTableCountForType(std::string_view type) {
-    return PlayerStore::GetInt(Key(type), 1);
+    return PlayerStore::Get(Key(type));
 }
 
 void TableCounts::IncreaseTableCountForType(std::string_view type) {
-    PlayerStore::SetInt(Key(type), sa::FloatMath::SaturatingAdd(GetTableCountForType(type), 1));
+    PlayerStore::Set(Key(type), sa::FloatMath::SaturatingAdd(GetTableCountForType(type), 1));
 }
 
 void TableCounts::DecreaseTableCountForType(std::string_view type) {
-    PlayerStore::SetInt(Key(type), sa::FloatMath::SaturatingAdd(GetTableCountForType(type), -1));
+    PlayerStore::Set(Key(type), sa::FloatMath::SaturatingAdd(GetTableCountForType(type), -1));
 }
 
 }  // namespace game

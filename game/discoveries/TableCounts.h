@@ -2,13 +2,15 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/store/Key.h"
+
 namespace game {
 
 // How many tables of each kind the agency owns, under "prop_table_count_" + type (default 1).
 // Player forwards its per-type table counters here.
 class TableCounts {
   public:
-    static std::string Key(std::string_view type);
+    static game::Key<std::int32_t> Key(std::string_view type);
     static int GetTableCountForType(std::string_view type);
     // Each changes the count of its own type, from that type's current count.
     static void IncreaseTableCountForType(std::string_view type);

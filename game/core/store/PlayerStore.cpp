@@ -58,6 +58,10 @@ void PlayerStore::Increase(const Key<std::int32_t>& key, std::int32_t amount) {
     Set(key, sa::FloatMath::WrapAdd(Get(key), amount));
 }
 
+void PlayerStore::Decrease(const Key<std::int32_t>& key, std::int32_t amount) {
+    Set(key, sa::FloatMath::WrapSub(Get(key), amount));
+}
+
 float PlayerStore::Get(const Key<float>& key) {
     const float v = GetFloat(key.name(), key.def());
     if (Meaningful(key, v)) return v;

@@ -34,6 +34,7 @@ class PlayerStore {
     static std::int32_t Get(const Key<std::int32_t>& key);
     static void Set(const Key<std::int32_t>& key, std::int32_t value);
     static void Increase(const Key<std::int32_t>& key, std::int32_t amount);  // wraps, as IncreaseInt
+    static void Decrease(const Key<std::int32_t>& key, std::int32_t amount);
     static float Get(const Key<float>& key);
     static void Set(const Key<float>& key, float value);
     static void Increase(const Key<float>& key, float amount);

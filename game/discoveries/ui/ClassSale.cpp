@@ -25,7 +25,7 @@ std::map<std::string, sa::Handle<AsyncForeach>, std::less<>>& Runs() {
 }
 
 void SellCounted(const std::string& countKey) {
-    if (Player::GetInt(countKey, 0) > 0) ShopManager::SellStarLiteMethod(countKey, sa::Screen::center());
+    if (Player::Get(CatalogueKeys::CountByName(countKey)) > 0) ShopManager::SellStarLiteMethod(countKey, sa::Screen::center());
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ std::optional<std::int64_t> ClassSale::UnitPrice(std::string_view countKey) {
 }
 
 std::int32_t ClassSale::CountedOnly(std::string_view type, int classNum) {
-    const std::int32_t count = Player::GetInt(CatalogueKeys::ClassCount(type, classNum), 0);
+    const std::int32_t count = Player::Get(CatalogueKeys::ClassCount(type, classNum));
     const auto full = static_cast<std::int32_t>(FullRecordNames(type, classNum).size());
     return std::max(count - full, 0);
 }
@@ -60,24 +60,24 @@ std::int64_t ClassSale::Value(std::string_view type, int classNum) {
     for (const auto& name : FullRecordNames(type, classNum)) {
         total += std::max(ShopManager::GetStarPrice(StarCatalogue::GetStarEntity(name, false), better), 0);
     }
-    if (const auto unit = UnitPrice(CatalogueKeys::ClassCount(type, classNum)))
+    if (const auto unit = UnitPrice(CatalogueKeys::ClassCount(type, classNum).name()))
         total += ShopManager::SaleTotal(CountedOnly(type, classNum), *unit);
     return total;
 }
 
 bool ClassSale::HasSomethingToSell(std::string_view type, int classNum) {
-    return Player::GetInt(CatalogueKeys::ClassCount(type, classNum), 0) > 0 ||
+    return Player::Get(CatalogueKeys::ClassCount(type, classNum)) > 0 ||
            !FullRecordNames(type, classNum).empty();
 }
 
 bool ClassSale::IsRunning(std::string_view type, int classNum) {
-    const auto it = Runs().find(CatalogueKeys::ClassCount(type, classNum));
+    const auto it = Runs().find(CatalogueKeys::ClassCount(type, classNum).name());
     return it != Runs().end() && it->second.get() && it->second.get()->run;
 }
 
 void ClassSale::Sell(std::string_view type, int classNum) {
     if (IsRunning(type, classNum)) return;
-    const std::string countKey = CatalogueKeys::ClassCount(type, classNum);
+    const std::string countKey = CatalogueKeys::ClassCount(type, classNum).name();
     const auto names = FullRecordNames(type, classNum);
     if (names.empty()) {
         SellCounted(countKey);

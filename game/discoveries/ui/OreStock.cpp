@@ -5,13 +5,14 @@
 #include "game/core/store/Player.h"
 #include "game/discoveries/Ore.h"
 #include "game/discoveries/ShopManager.h"
+#include "game/discoveries/CatalogueKeys.h"
 
 namespace game {
 
 namespace {
 
 std::int32_t Stock(const std::string& id) {
-    return std::max(Player::GetInt("count_" + id, 0), 0);
+    return Player::Get(CatalogueKeys::kOreStock.For(id));
 }
 
 // The price the sale uses: that of the last cached record of the type.

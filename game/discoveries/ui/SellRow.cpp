@@ -35,10 +35,10 @@ void SellRow::Update(float dt) {
 
 void SellRow::Refresh() {
     sinceRefresh_ = 0.f;
-    const std::int32_t n = Player::GetInt(CatalogueKeys::ClassCount(type, classNumber), 0);
+    const std::int32_t n = Player::Get(CatalogueKeys::ClassCount(type, classNumber));
     if (sa::Label* l = count.get()) l->SetText(Player::FormatNumber(n));
     if (sa::Label* l = price.get()) {
-        const auto unit = ClassSale::UnitPrice(CatalogueKeys::ClassCount(type, classNumber));
+        const auto unit = ClassSale::UnitPrice(CatalogueKeys::ClassCount(type, classNumber).name());
         l->SetText(unit ? Player::FormatNumber(*unit) : "-");
     }
     if (PressButton* b = sell.get()) {

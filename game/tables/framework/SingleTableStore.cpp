@@ -6,6 +6,7 @@
 #include "engine/util/FloatMath.h"
 #include "game/core/store/Player.h"
 #include "game/discoveries/TableCounts.h"
+#include "game/tables/TableKeys.h"
 
 namespace game {
 
@@ -18,12 +19,12 @@ std::string DataKey(std::string_view name) {
 }  // namespace
 
 void SingleTableStore::SaveTableData(std::string_view name, const TableData& data) {
-    Player::SetString(DataKey(name), sa::Json::Write(data.GetJSON()));
+    Player::Set(TableKeys::kData.For(name), sa::Json::Write(data.GetJSON()));
 }
 
 std::optional<TableData> SingleTableStore::GetTableData(std::string_view name) {
     sa::Log::Info(std::string(name));
-    auto data = TableData::FromJSON(std::string_view(Player::GetString(DataKey(name), "")));
+    auto data = TableData::FromJSON(std::string_view(Player::Get(TableKeys::kData.For(name))));
     if (!data) sa::Log::Warning("No table record for " + std::string(name));
     return data;
 }
@@ -36,24 +37,24 @@ void SingleTableStore::DeleteTableData(std::string_view name) {
 }
 
 sa::Json::Value SingleTableStore::LoadTableDocument(std::string_view name) {
-    auto parsed = sa::Json::Parse(Player::GetString(DataKey(name), "{}"));
+    auto parsed = sa::Json::Parse(Player::Get(TableKeys::kData.For(name)));
     return parsed && parsed->is_object() ? std::move(*parsed) : sa::Json::Value::object();
 }
 
 void SingleTableStore::SetTableQI(std::int32_t value, std::string_view tableId) {
-    Player::SetInt("prop_table_qi_" + std::string(tableId), value);
+    Player::Set(TableKeys::kTableQI.For(tableId), value);
 }
 
 std::int32_t SingleTableStore::GetTableQI(std::string_view tableId) {
-    return Player::GetInt("prop_table_qi_" + std::string(tableId), 1);
+    return Player::Get(TableKeys::kTableQI.For(tableId));
 }
 
 std::int32_t SingleTableStore::GetTableCount() {
-    return Player::GetInt("prop_table_count", 1);
+    return Player::Get(TableKeys::kTableCount);
 }
 
 void SingleTableStore::IncreaseTableCount() {
-    Player::SetInt("prop_table_count", sa::FloatMath::SaturatingAdd(GetTableCount(), 1));
+    Player::Set(TableKeys::kTableCount, sa::FloatMath::SaturatingAdd(GetTableCount(), 1));
 }
 
 std::int32_t SingleTableStore::GetCorrectTablePrice(std::int32_t price, std::string_view) {

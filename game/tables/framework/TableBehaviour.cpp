@@ -93,7 +93,7 @@ void TableBehaviour::CommonStart() {
 void TableBehaviour::RestoreOrCreateData() {
     const std::string key = DataKey();
     if (Player::HasKey(key)) {
-        auto parsed = sa::Json::Parse(Player::GetString(key, "{}"));
+        auto parsed = sa::Json::Parse(Player::Get(TableKeys::kData.For(tableID)));
         if (parsed && parsed->is_object()) {
             data = std::move(*parsed);
         } else {
@@ -105,7 +105,7 @@ void TableBehaviour::RestoreOrCreateData() {
     }
     InitialActions(data);
     // The first write goes to the plain store; the protected read of the key moves it over.
-    Player::Plain().SetString(key, sa::Json::Write(data));
+    Player::SetPlain(TableKeys::kData.For(tableID), sa::Json::Write(data));
 }
 
 void TableBehaviour::FrameTick() {
@@ -183,13 +183,17 @@ bool TableBehaviour::HasEnergy() const {
 // --- Upgrades ---
 
 std::string TableBehaviour::UpgradeValueKey(std::string_view title) const {
-    return fmt::format("{}{}{}_{}", kValuePrefix, TableUpgrade::kPrefix, title, tableID);
+    return UpgradeLevelKey(title).name();
+}
+
+Key<std::int32_t> TableBehaviour::UpgradeLevelKey(std::string_view title) const {
+    return TableKeys::kUpgradeLevel.For(fmt::format("{}{}_{}", TableUpgrade::kPrefix, title, tableID));
 }
 
 void TableBehaviour::InjectUpgrade(Upgrade upgrade) {
     sa::Log::Info(fmt::format("PRICEEEE: {}", upgrade.price));
     upgrade.newPrice = upgrade.price;
-    Player::SetInt(UpgradeValueKey(upgrade.title), upgrade.value);
+    Player::Set(UpgradeLevelKey(upgrade.title), upgrade.value);
     data[upgrade.Title()] = upgrade.GetJSON();
 }
 
@@ -224,7 +228,7 @@ std::string TableBehaviour::GetUpgradeValues() const {
 std::int32_t TableBehaviour::GetUpgradeValueOnly(std::string_view title) {
     const std::string key = UpgradeValueKey(title);
     auto it = upgradeCache.find(key);
-    if (it == upgradeCache.end()) it = upgradeCache.emplace(key, Player::GetInt(key, kMissingLevel)).first;
+    if (it == upgradeCache.end()) it = upgradeCache.emplace(key, Player::Get(UpgradeLevelKey(title))).first;
     return it->second;
 }
 
@@ -236,7 +240,7 @@ void TableBehaviour::UpdateUpgrade(const sa::Json::Value& json) {
     }
     const std::int32_t value = sa::Json::GetInt(json, "value");
     const std::string key = kValuePrefix + title + "_" + tableID;
-    Player::SetInt(key, value);
+    Player::Set(TableKeys::kUpgradeLevel.For(title + "_" + tableID), value);
     data[title] = json;
     RefreshUpgradeLabel();
     OnUpgrade(key, value);
@@ -293,7 +297,7 @@ void TableBehaviour::AutoSaveData() {
         sa::Log::Warning("Invalid data");
         return;
     }
-    Player::SetString(DataKey(), sa::Json::Write(data));
+    Player::Set(TableKeys::kData.For(tableID), sa::Json::Write(data));
 }
 
 sa::Routine TableBehaviour::AutoSaveDataIE() {
@@ -305,15 +309,15 @@ sa::Routine TableBehaviour::AutoSaveDataIE() {
 
 void TableBehaviour::SetDefaultPlace(const sa::Vec3& position) {
     transform().SetPosition(position);
-    Player::SetVector3(tableID + "_position", position);
+    Player::Set(TableKeys::kPosition.For(tableID), position);
 }
 
 sa::Vec3 TableBehaviour::GetDefaultPlace() const {
-    return Player::GetVector3(tableID + "_position", sa::Vec3{});
+    return Player::Get(TableKeys::kPosition.For(tableID));
 }
 
 float TableBehaviour::GetCounter() const {
-    return Player::GetFloat(tableID + "_counter_1", 0.f);
+    return Player::Get(TableKeys::kCounter.For(tableID));
 }
 
 float TableBehaviour::CycleSeconds(std::int32_t base, std::int32_t level) {

@@ -13,6 +13,7 @@
 #include "engine/util/Json.h"
 #include "engine/util/Vec3.h"
 #include "game/tables/framework/TableUpgrade.h"
+#include "game/tables/TableKeys.h"
 
 namespace sa {
 class Bar;
@@ -37,7 +38,7 @@ class TableBehaviour : public sa::Component {
   public:
     using Upgrade = TableUpgrade;
 
-    static constexpr std::int32_t kMissingLevel = -1111;
+    static constexpr std::int32_t kMissingLevel = TableKeys::kMissingLevel;
 
     // Set by whoever creates the table, before it starts.
     std::string tableID;
@@ -76,6 +77,7 @@ class TableBehaviour : public sa::Component {
     void RefreshUpgradeLabel();
     // The store key of an upgrade's level.
     std::string UpgradeValueKey(std::string_view title) const;
+    Key<std::int32_t> UpgradeLevelKey(std::string_view title) const;
 
     // The data document.
     static std::map<std::string, std::string> JSONToDict(const sa::Json::Value& json);
@@ -89,7 +91,7 @@ class TableBehaviour : public sa::Component {
     void AutoSaveData();
     sa::Routine AutoSaveDataIE();
     bool IsValidData() const;
-    std::string DataKey() const { return tableID + "_data"; }
+    std::string DataKey() const { return TableKeys::kData.For(tableID).name(); }
 
     // Place and counter.
     void SetDefaultPlace(const sa::Vec3& position);
@@ -130,7 +132,7 @@ class TableBehaviour : public sa::Component {
     float CycleSeconds(std::int32_t base, std::int32_t level);
 
     // The prefix of every level key: "upgrade_value_".
-    static constexpr const char* kValuePrefix = "upgrade_value_";
+    static constexpr const char* kValuePrefix = "upgrade_value_";  // TableKeys::kUpgradeLevel's prefix
 
   protected:
     // The kind's start: adds its cycle check to updateTimer. Runs before the common start.

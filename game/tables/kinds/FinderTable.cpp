@@ -1,3 +1,5 @@
+#include "game/discoveries/CatalogueKeys.h"
+#include "game/tables/TableKeys.h"
 #include "game/tables/kinds/FinderTable.h"
 
 #include "engine/core/GameObject.h"
@@ -88,7 +90,7 @@ sa::Vec2 FinderTable::BubblePlace() const {
 }
 
 void FinderTable::CheckCollectionMissions(const char* countKey, const Thresholds& thresholds) {
-    const std::int32_t n = Player::GetInt(countKey, 0);
+    const std::int32_t n = Player::Get(CatalogueKeys::SoldTotal(countKey));
     for (const auto& [threshold, mission] : thresholds) {
         if (n < threshold) break;
         MissionSignal::TryAndUnlockOne(mission);

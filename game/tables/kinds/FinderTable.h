@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "game/tables/TableKeys.h"
 #include "game/tables/framework/TableBehaviour.h"
 
 namespace game {
@@ -24,7 +25,7 @@ class FinderTable : public TableBehaviour {
     static constexpr const char* kEfficiency = "Efficiency";
     static constexpr const char* kDoubleDiscovery = "Double Discovery";
     static constexpr const char* kBonus = "Bonus";
-    static constexpr const char* kTotalStars = "stats_total_stars";
+    static constexpr const char* kTotalStars = TableKeys::kTotalStars;
     static constexpr const char* kSceneName = "SampleScene";
 
     void InitialActions(sa::Json::Value& initialJson) override;
@@ -32,7 +33,7 @@ class FinderTable : public TableBehaviour {
     // One discovery stored in `doubleDiscovery` copies.
     virtual void Action(std::int32_t doubleDiscovery) = 0;
 
-    // Unlocks, in order, the missions whose threshold the running count under `countKey` has reached.
+    // Unlocks, in order, the missions whose threshold the running sold count of the type `countKey` has reached.
     static void CheckCollectionMissions(const char* countKey, const Thresholds& thresholds);
     // Registers the kind's statistics and its daily mission check when the main scene has loaded.
     static int RegisterOnSceneLoaded(sa::SceneManager& scenes, const char* statisticKey, const char* countKey,

@@ -7,7 +7,7 @@ namespace game {
 class TAsteroidFinder : public FinderTable {
   public:
     static constexpr const char* kStatistic = "stats_total_asteroids";
-    static constexpr const char* kCount = "stats_total_star_sell_type_asteroid";
+    static constexpr const char* kCount = "asteroid";  // the type whose running sold count the missions read
     static constexpr const char* kDidSellTutorial = "prop_did_sell_tutorial";
 
     bool canTutorial = true;  // this table may still offer the selling tutorial

@@ -7,7 +7,7 @@ namespace game {
 class TGalaxyFinder : public FinderTable {
   public:
     static constexpr const char* kStatistic = "stats_total_galaxies";
-    static constexpr const char* kCount = "stats_total_star_sell_type_galaxy";
+    static constexpr const char* kCount = "galaxy";  // the type whose running sold count the missions read
 
     TGalaxyFinder();
     std::string TypeName() const override { return "TGalaxyFinder"; }

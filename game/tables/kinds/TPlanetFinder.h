@@ -11,7 +11,7 @@ namespace game {
 class TPlanetFinder : public FinderTable {
   public:
     static constexpr const char* kStatistic = "stats_total_planets";
-    static constexpr const char* kCount = "stats_total_star_sell_type_planet";
+    static constexpr const char* kCount = "planet";  // the type whose running sold count the missions read
 
     TPlanetFinder();
     std::string TypeName() const override { return "TPlanetFinder"; }

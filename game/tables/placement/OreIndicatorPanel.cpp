@@ -7,7 +7,7 @@
 namespace game {
 
 void OreIndicatorPanel::Refresh() {
-    current = Player::GetInt(key(), 0);
+    current = Player::Get(key());
     sa::Label* label = text.get();
     if (!label) return;
     label->SetText(std::to_string(current) + "/" + std::to_string(required));

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/discoveries/CatalogueKeys.h"
 
 namespace sa {
 class Label;
@@ -19,7 +20,7 @@ class OreIndicatorPanel : public sa::Component {
     std::int32_t required = 0;
     std::int32_t current = 0;
 
-    std::string key() const { return "count_" + oreId; }
+    Key<std::int32_t> key() const { return CatalogueKeys::kOreStock.For(oreId); }
     // Reads the stock and redraws the label (also every frame).
     void Refresh();
 

@@ -21,6 +21,7 @@
 #include "game/tables/placement/ProceduralTable.h"
 #include "game/tables/placement/ScreenRectOverWorld.h"
 #include "game/tables/placement/TTableBuyDialog.h"
+#include "game/tables/TableKeys.h"
 
 namespace game {
 
@@ -65,9 +66,9 @@ void TSlot::Instantiate() {
 }
 
 void TSlot::Restore() {
-    hasKeyData = Player::HasKey(tableID + "_data");
+    hasKeyData = Player::Has(TableKeys::kData.For(tableID));
     if (!hasKeyData) return;
-    const auto doc = sa::Json::Parse(Player::GetString(tableID + "_data", "{}"));
+    const auto doc = sa::Json::Parse(Player::Get(TableKeys::kData.For(tableID)));
     const std::string res = doc ? sa::Json::GetString(*doc, "res") : std::string();
     sa::GameObject* cellObject = gameObject().parent();
     TableBehaviour* table = TableKinds::Default().Instantiate(world(), res, cellObject);
@@ -85,7 +86,7 @@ void TSlot::Restore() {
 void TSlot::Start() {
     if (tableID.find(kAnyLevelDepartment) != std::string::npos) minLevel = 0;
     isUnlockedBool = canUse = Player::IsUnlocked(UnlockFlag(tableID));
-    hasKeyData = hasKeyData && Player::HasKey(tableID + "_data");
+    hasKeyData = hasKeyData && Player::Has(TableKeys::kData.For(tableID));
     FreeUnlock();
     if (hasKeyData) Disable();
 }

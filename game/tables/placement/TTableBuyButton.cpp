@@ -18,6 +18,7 @@
 #include "game/tables/placement/ProceduralTable.h"
 #include "game/tables/placement/TSlot.h"
 #include "game/tables/placement/TTableBuyDialog.h"
+#include "game/tables/TableKeys.h"
 
 namespace game {
 
@@ -81,14 +82,14 @@ bool TTableBuyButton::HasEnoughOre() const {
 void TTableBuyButton::SpellOres() {
     if (freeOre) return;
     for (const auto& handle : neededOres)
-        if (OreIndicatorPanel* panel = handle.get()) Player::DecreaseInt(panel->key(), panel->required);
+        if (OreIndicatorPanel* panel = handle.get()) Player::Decrease(panel->key(), panel->required);
 }
 
 void TTableBuyButton::Place() {
     TTableBuyDialog* dialog = tableBuyDialog.get();
     TSlot* slot = dialog ? dialog->slot.get() : nullptr;
     if (!slot) return;
-    Player::AddToPrefStringArray("prop_table_list", slot->tableID);
+    Player::AddToPrefStringArray(TableKeys::kTableList, slot->tableID);
     dialog->ShowItemBoughtDialog(tableIcon);
     sa::GameObject* cellObject = slot->gameObject().parent();
     TableBehaviour* table = TableKinds::Default().Instantiate(world(), tableRes, cellObject);
@@ -105,7 +106,7 @@ void TTableBuyButton::Place() {
     dialog->Hide();
     const sa::Vec3 at = transform().position();
     Player::AddtXP(4, at, true, true);
-    Player::IncreaseInt("stats_total_tables", 1);
+    Player::Increase(TableKeys::kTotalTables, 1);
     Player::AddtPopularity(level * 500, at, true, true, true);
     SpellOres();
 }

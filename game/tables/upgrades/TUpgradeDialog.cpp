@@ -15,12 +15,13 @@
 #include "game/tables/framework/TableBehaviour.h"
 #include "game/tables/placement/TSlot.h"
 #include "game/tables/upgrades/UpgradeEntry.h"
+#include "game/tables/TableKeys.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kTableList = "prop_table_list";
-constexpr const char* kTotalTables = "stats_total_tables";
+constexpr const char* kTableList = TableKeys::kTableList;
+const auto& kTotalTables = TableKeys::kTotalTables;
 }  // namespace
 
 void TUpgradeDialog::Awake() {
@@ -89,7 +90,7 @@ void TUpgradeDialog::Remove() {
     // Nothing is shown when the button is pressed during the closing animation.
     if (!shown) return;
     Player::AddtMoney(kRemoveRefund, shown->ProgressPosition(), true, true);
-    if (Player::GetInt(kTotalTables, 0) > 0) Player::IncreaseInt(kTotalTables, -1);
+    if (Player::Get(kTotalTables) > 0) Player::Increase(kTotalTables, -1);
     Player::RemoveKey(shown->DataKey());
     Player::RemoveFromPrefStringArray(kTableList, shown->tableID);
     shown->RemoveProgressbar();

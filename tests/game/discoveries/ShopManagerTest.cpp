@@ -251,7 +251,7 @@ TEST_F(ShopTest, OreSaleUsesTheLastCachedPrice) {
         Player::SetInt(std::string("count_") + c.ore, c.count);
         ShopManager::SellOre(c.ore);
         EXPECT_EQ(Money(), c.money);
-        EXPECT_EQ(Get(std::string("count_") + c.ore), c.count < 1 ? c.count : 0);
+        EXPECT_EQ(Get(std::string("count_") + c.ore), 0);  // sold, or nothing (a negative stock reads as none)
     }
 
     Player::SetInt("count_silver", 4);

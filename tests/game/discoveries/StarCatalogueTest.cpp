@@ -21,10 +21,10 @@ int Get(const std::string& key) {
 }  // namespace
 
 TEST(CatalogueKeys, NamesFollowTypeAndClass) {
-    EXPECT_EQ(CatalogueKeys::ClassCount("asteroid", 2), "asteroid_class_2");
-    EXPECT_EQ(CatalogueKeys::TypeCount("galaxy"), "galaxy_count");
-    EXPECT_EQ(CatalogueKeys::SoldTotal("planet"), "stats_total_star_sell_type_planet");
-    EXPECT_EQ(CatalogueKeys::FeaturedPlanet(3), "featured_planet3");
+    EXPECT_EQ(CatalogueKeys::ClassCount("asteroid", 2).name(), "asteroid_class_2");
+    EXPECT_EQ(CatalogueKeys::TypeCount("galaxy").name(), "galaxy_count");
+    EXPECT_EQ(CatalogueKeys::SoldTotal("planet").name(), "stats_total_star_sell_type_planet");
+    EXPECT_EQ(CatalogueKeys::FeaturedPlanet(3).name(), "featured_planet3");
 }
 
 TEST_F(CatalogueTest, LightRecordsAreCountedAndTheFirstPlanetOfAClassIsFeatured) {
@@ -118,7 +118,7 @@ TEST_F(CatalogueTest, RemovalNeverTakesACounterBelowZero) {
     Player::SetInt("planet_count", -3);
     StarCatalogue::RemovePlanet("Newton-1234");
     EXPECT_EQ(Get("planet_class_1"), 0);
-    EXPECT_EQ(Get("planet_count"), -3);
+    EXPECT_EQ(Get("planet_count"), 0);  // a count below zero means nothing and reads as none
     EXPECT_FALSE(Player::HasKey("Newton-1234"));
 }
 

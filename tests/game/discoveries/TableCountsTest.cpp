@@ -17,5 +17,5 @@ TEST_F(TableCountsTest, EachTypeKeepsItsOwnCount) {
         {"asteroid", 3}, {"seller", 2}, {"planet", 0}, {"cryptocoinminer", 1}};
     for (auto [type, count] : expected) EXPECT_EQ(TableCounts::GetTableCountForType(type), count) << type;
     EXPECT_EQ(Player::GetInt("prop_table_count", 0), 9);
-    EXPECT_EQ(TableCounts::Key("seller"), "prop_table_count_seller");
+    EXPECT_EQ(TableCounts::Key("seller").name(), "prop_table_count_seller");
 }

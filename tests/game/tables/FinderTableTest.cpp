@@ -45,7 +45,7 @@ TEST_F(FinderTableTest, DoubleDiscoveryStoresCopiesAndCountsThemButNotTheExperie
     const int xpBefore = Player::GetInt("stats_total_xp", 0);
     Frames(4 * 30);
     stats->Flush();
-    EXPECT_EQ(Player::GetInt(CatalogueKeys::ClassCount("asteroid", 3), 0), 6);
+    EXPECT_EQ(Player::Get(CatalogueKeys::ClassCount("asteroid", 3)), 6);
     EXPECT_EQ(Player::GetInt("stats_total_asteroids", 0), 6);
     EXPECT_EQ(Player::GetInt("stats_total_stars", 0), 6);
     EXPECT_EQ(Player::GetInt("stats_total_xp", 0) - xpBefore, 1);
@@ -108,10 +108,10 @@ TEST_F(FinderTableTest, DailyCheckUnlocksTheCollectionMissionsReached) {
         std::vector<std::string> unlocked, locked;
     };
     const Case cases[] = {
-        {TAsteroidFinder::kCount, 19, {"collected_2_asteroids"}, {"collected_20_asteroids"}},
-        {TPlanetFinder::kCount, 499999, {"collected_500_planets"}, {"collected_500000_planets"}},
+        {"stats_total_star_sell_type_asteroid", 19, {"collected_2_asteroids"}, {"collected_20_asteroids"}},
+        {"stats_total_star_sell_type_planet", 499999, {"collected_500_planets"}, {"collected_500000_planets"}},
         // The last galaxy mission asks for a hundred thousand, whatever its id says.
-        {TGalaxyFinder::kCount, 100000, {"collected_500_galaxies", "collected_1000000_galaxies"}, {}},
+        {"stats_total_star_sell_type_galaxy", 100000, {"collected_500_galaxies", "collected_1000000_galaxies"}, {}},
     };
     world->scenes().Register("SampleScene", [](sa::World& w) {
         test_support::BindMissions(w);  // a loaded scene binds its own services

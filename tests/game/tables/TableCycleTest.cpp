@@ -49,7 +49,7 @@ TEST_F(TableCycleTest, FirstDiscoveryFallsOnTheFrameTheCounterReachesTheCycle) {
         ASSERT_NE(table, nullptr);
         Frames(1);
         if (c.efficiency != 1) SetLevel(*table, FinderTable::kEfficiency, c.efficiency);
-        const std::string countKey = CatalogueKeys::TypeCount(c.type);
+        const std::string countKey = CatalogueKeys::TypeCount(c.type).name();
         Player::SetInt(countKey, 0);
         EXPECT_EQ(FrameOfFirstDiscovery(c.type, 2000), c.frame);
         // After the firing frame the counter holds that frame's duration.
@@ -67,7 +67,7 @@ TEST_F(TableCycleTest, ALevelGivingNoCycleLengthFallsBackToTheFirstLevelOnce) {
         ASSERT_NE(table, nullptr);
         Frames(1);
         SetLevel(*table, FinderTable::kEfficiency, level);
-        Player::SetInt(CatalogueKeys::TypeCount("asteroid"), 0);
+        Player::Set(CatalogueKeys::TypeCount("asteroid"), 0);
         EXPECT_EQ(FrameOfFirstDiscovery("asteroid", 400), 1 + 4 * 30);
         EXPECT_EQ(CountLogsContaining("gives no cycle length"), 1);
     }
@@ -96,7 +96,7 @@ TEST_F(TableCycleTest, DestroyedTableLeavesNoRunningTimers) {
     Frames(2);
     EXPECT_LT(world->componentCount(), before - 2);
     Frames(200);
-    EXPECT_EQ(Player::GetInt(CatalogueKeys::TypeCount("asteroid"), 0), 0);
+    EXPECT_EQ(Player::Get(CatalogueKeys::TypeCount("asteroid")), 0);
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ TEST_F(TableEnergyTest, TableCountsInItsModuleAndStandsStillWithoutCharge) {
     EXPECT_EQ(table->energyModuleID, "StarExplorationModule");
     EXPECT_EQ(module->energyFactorization, 3);
     Frames(4 * 30 + 1);
-    EXPECT_EQ(Player::GetInt(CatalogueKeys::TypeCount("asteroid"), 0), 0);
+    EXPECT_EQ(Player::Get(CatalogueKeys::TypeCount("asteroid")), 0);
     EXPECT_EQ(table->counter, 0.f);
     // A removed table no longer counts in its department's module.
     world->Destroy(&table->gameObject());

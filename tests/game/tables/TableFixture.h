@@ -91,7 +91,7 @@ class TableFixture : public PlayerTestStore {
     int FrameOfFirstDiscovery(const std::string& type, int limit) {
         for (int f = 0; f < limit; ++f) {
             world->Frame(kFrame);
-            if (Player::GetInt(CatalogueKeys::TypeCount(type), 0) > 0)
+            if (Player::Get(CatalogueKeys::TypeCount(type)) > 0)
                 return static_cast<int>(world->frameCount());
         }
         return -1;

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "engine/util/Vec3.h"
+#include "game/core/store/Key.h"
+
+namespace game {
+
+// Stored values of the work tables, most of them named after the table's id.
+class TableKeys {
+    static constexpr float kFloatMax = std::numeric_limits<float>::max();
+
+  public:
+    // The table's data document as JSON text: table id + "_data". Empty when absent.
+    static inline const KeyFamily<std::string> kData{"", "_data", ""};
+    // Where the table stands: table id + "_position".
+    static inline const KeyFamily<sa::Vec3> kPosition{"", "_position", sa::Vec3{}};
+    // The saved cycle counter in seconds: table id + "_counter_1".
+    static inline const KeyFamily<float> kCounter{"", "_counter_1", 0.f, 0.f, kFloatMax};
+    // An upgrade's level: "upgrade_value_upgrade_" + title + "_" + table id; -1111 marks it missing.
+    static constexpr std::int32_t kMissingLevel = -1111;
+    static inline const KeyFamily<std::int32_t> kUpgradeLevel{"upgrade_value_", "", kMissingLevel};
+
+    // The single tables' records.
+    static inline const KeyFamily<std::int32_t> kTableQI{"prop_table_qi_", "", 1};
+    static inline const Key<std::int32_t> kTableCount{"prop_table_count", 1};
+
+    // Tables bought and their ids.
+    static inline const Key<std::int32_t> kTotalTables{"stats_total_tables", 0};
+    static constexpr const char* kTableList = "prop_table_list";  // string array
+
+    // Discoveries counted by the finder tables (statistics receivers, default 0).
+    static constexpr const char* kTotalStars = "stats_total_stars";
+};
+
+}  // namespace game
