@@ -7,6 +7,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Bar.h"
+#include "engine/ui/Canvas.h"
 #include "engine/world2d/BoxCollider2D.h"
 #include "game/core/startup/Interval.h"
 #include "game/presentation/buttons/PressButton.h"
@@ -35,6 +36,9 @@ constexpr sa::Vec2 kTableSprite{7.2f, 5.2f};  // local units of the 720 x 520 de
 // The floor's six places: two columns 4.8 apart, three rows 3 apart downwards from "Slot1".
 constexpr int kRows = 3, kColumns = 2;
 constexpr float kColumnStep = 4.8f, kRowStep = -3.f;
+// The details strip under each table, in reference pixels.
+constexpr sa::Vec2 kDetailsSize{420.f, 46.f};
+constexpr float kDetailsBelow = 112.f;
 
 struct GridTerms {
     const char* code;
@@ -115,11 +119,41 @@ void RegisterSlotTemplates(sa::GameObject* ui) {
         bar->AddComponent<sa::Bar>()->SetFillColor(palette::kXp);
         return o;
     });
+    // The table's own screen layer: it shows while the table does and goes with it.
     templates.Register("TableCanvas", [](sa::World& world, sa::GameObject* parent) {
-        return world.CreateObject("TableCanvas", parent);
+        sa::GameObject* o = world.CreateObject("TableCanvas", parent);
+        o->AddComponent<sa::RectTransform>();
+        o->AddComponent<sa::Canvas>()->SetSortingOrder(5);
+        return o;
     });
+    // The strip under a table: energy draw, upgrade levels, experience per discovery. Row i holds its
+    // icon, then (child 1) its label.
     templates.Register("TableDetails", [](sa::World& world, sa::GameObject* parent) {
         sa::GameObject* o = world.CreateObject("TableDetails", parent);
+        auto* rt = o->AddComponent<sa::RectTransform>();
+        rt->SetAnchors(anchor::kBottomLeft, anchor::kBottomLeft);
+        rt->SetSizeDelta(kDetailsSize);
+        // Centred under the desk: the strip's top sits below the table's centre.
+        rt->SetPivot({0.5f, 1.f + kDetailsBelow / kDetailsSize.y});
+        AddImage(o, sa::Color::Hex(0x0B1026, 0.72f), "panel", 24.f);
+        o->AddComponent<game::ScreenRectOverWorld>();
+        struct Row {
+            const char* name;
+            const char* icon;
+            float x, width;
+            sa::Color color;
+        };
+        const Row rows[] = {{"Energy", "icon_energy", 0.f, 72.f, palette::kEnergy},
+                            {"Upgrades", nullptr, 74.f, 270.f, palette::kText},
+                            {"Experience", "icon_xp", 344.f, 66.f, palette::kXp}};
+        for (const Row& r : rows) {
+            sa::GameObject* row = MakeRect(o, r.name, anchor::kLeft, {r.x + 4.f, 0.f}, {r.width, 44.f});
+            sa::GameObject* icon = MakeRect(row, "Icon", anchor::kLeft, {0.f, 0.f}, {r.icon ? 30.f : 0.f, 30.f});
+            if (r.icon) AddImage(icon, sa::Color::White(), r.icon);
+            const float left = r.icon ? 32.f : 0.f;
+            AddLabel(MakeRect(row, "Value", anchor::kLeft, {left, 0.f}, {r.width - left, 44.f}), "", type::kSmall - 6.f,
+                     r.color, true, r.icon ? sa::UiAlign::MiddleLeft : sa::UiAlign::MiddleCenter);
+        }
         o->AddComponent<game::TableProperties>();
         return o;
     });
