@@ -50,6 +50,7 @@ void BuildCharacterShop(sa::GameObject* parent, sa::GameObject* overlay) {
     sa::GameObject* notice = MakeFill(overlay, "CharacterBought");
     AddImage(notice, sa::Color::Hex(0x0B1026, 0.7f))->SetRaycastTarget(true);
     sa::GameObject* box = MakeRect(notice, "Box", anchor::kCenter, {0.f, 0.f}, {720.f, 700.f});
+    AddPopIn(box);
     AddPanel(box);
     Translated(AddLabel(MakeRect(box, "Title", anchor::kTop, {0.f, -40.f}, {660.f, 80.f}), "New character!",
                         type::kHeading, palette::kText, true));

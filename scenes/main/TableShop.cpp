@@ -78,6 +78,7 @@ void AddOffer(sa::GameObject* list, const Offer& offer, game::TTableBuyDialog* d
 
 sa::GameObject* BuildNewTable(sa::GameObject* safe, game::TTableBuyDialog* dialog) {
     sa::GameObject* panel = MakeRect(safe, "NewTable", anchor::kCenter, {0.f, 0.f}, {760.f, 700.f});
+    AddPopIn(panel);
     AddPanel(panel);
     Translated(AddLabel(MakeRect(panel, "Title", anchor::kTop, {0.f, -32.f}, {700.f, 80.f}), "New table!",
                         type::kHeading, palette::kText, true));

@@ -12,6 +12,7 @@
 #include "game/core/startup/Interval.h"
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/buttons/WorldButton.h"
+#include "game/presentation/panels/DialogAnimation.h"
 #include "game/presentation/tags/MultiTag.h"
 #include "game/tables/framework/TableKinds.h"
 #include "game/tables/framework/TableProperties.h"
@@ -86,6 +87,10 @@ void RegisterSlotTemplates(sa::GameObject* ui) {
         Sprite(o, "table_add", 3);
         o->AddComponent<sa::BoxCollider2D>()->SetSize({kTableSprite.x, kTableSprite.y});
         o->AddComponent<game::WorldButton>();
+        // The add sign pops in a little when it first shows.
+        auto* pop = o->AddComponent<game::DialogAnimation>();
+        pop->mOffset = 0.05f;
+        pop->initialOffset = 0.1f;
         auto* slot = o->AddComponent<game::TSlot>();
         slot->slotScale = kHalf;
         slot->addSprite = "table_add";

@@ -70,6 +70,7 @@ sa::GameObject* BuildNamePanel(sa::World& world) {
     sa::GameObject* panel =
         MakeRect(canvas, "AgencyNamePanel", anchor::kCenter, {0.f, 380.f}, {1000.f, 1000.f});
     AddPanel(panel);
+    AddPopIn(panel);
     Translated(AddLabel(MakeRect(panel, "Title", anchor::kTop, {0.f, -36.f}, {920.f, 80.f}),
                         "Name your space agency", type::kHeading, palette::kText, true));
 

@@ -33,7 +33,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
     {"CanvasHelper", "the canvases fit the safe area through the engine's SafeArea"},
     {"CharacterEntity", "characters on the map: not built yet"},
     {"DetailSwitcher", "the detail view switch: no detail button on the HUD yet"},
-    {"DialogAnimation", "pop-in: not placed yet"},
     {"DisableAfter", "visibility rules: not placed yet"},
     {"DisableIfLevel", "visibility rules: not placed yet"},
     {"DisableObjectIfEnabled", "visibility rules: not placed yet"},

@@ -1,3 +1,4 @@
+#include "game/presentation/panels/DialogAnimation.h"
 #include "game/tables/placement/TSlot.h"
 
 #include <cmath>
@@ -35,6 +36,13 @@ ProceduralTable* CellOf(const sa::GameObject& slot) {
 }  // namespace
 
 void TSlot::Instantiate() {
+    if (auto* pop = gameObject().GetComponent<DialogAnimation>()) {
+        // It pops when the add sign first shows, not before; switching it off leaves its own scale.
+        dialogAnimation = sa::Handle<DialogAnimation>(pop);
+        pop->SetEnabled(false);
+        pop->realDefaultScale = sa::Vec3{slotScale, slotScale, slotScale};
+        pop->delay = popInDelay;
+    }
     transform().SetLocalScale(sa::Vec3{slotScale, slotScale, slotScale});
     if (auto* r = gameObject().GetComponent<sa::SpriteRenderer>())
         spriteRenderer = sa::Handle<sa::SpriteRenderer>(r);
@@ -105,6 +113,7 @@ void TSlot::Update(float dt) {
     if (PressButton* b = buyButton.get()) b->enabled = level >= minLevel;
 
     if (!canUse) {
+        StopPopIn();
         ShowPrice(true);
         if (sa::Label* l = levelText.get()) {
             l->gameObject().SetActive(true);
@@ -114,6 +123,10 @@ void TSlot::Update(float dt) {
         ShowSprite(lockedSprite);
         if (sprite) sprite->color.a = 1.f;
     } else {
+        if (DialogAnimation* pop = dialogAnimation.get(); pop && !pop->enabled()) {
+            pop->delay = popInDelay;
+            pop->SetEnabled(true);
+        }
         ShowPrice(false);
         ShowSprite(addSprite);
         blink_ += dt;
@@ -136,6 +149,13 @@ void TSlot::ShowSprite(const std::string& name) {
     if (!sprite || name.empty() || shownSprite_ == &name) return;
     shownSprite_ = &name;
     sprite->SetSprite(std::string_view(name));
+}
+
+void TSlot::StopPopIn() {
+    DialogAnimation* pop = dialogAnimation.get();
+    if (!pop || !pop->enabled()) return;
+    pop->SetEnabled(false);
+    transform().SetLocalScale(sa::Vec3{slotScale, slotScale, slotScale});
 }
 
 void TSlot::ShowPrice(bool on) {

@@ -14,6 +14,7 @@ class SpriteRenderer;
 
 namespace game {
 
+class DialogAnimation;
 class PressButton;
 class TableBehaviour;
 
@@ -39,6 +40,7 @@ class TSlot : public sa::Component {
     sa::Handle<sa::SpriteRenderer> spriteRenderer;
     sa::Handle<sa::GameObject> priceObject;  // holds "Buy" (price label in its child 0) and "Level"
     sa::Handle<PressButton> buyButton;
+    sa::Handle<DialogAnimation> dialogAnimation;  // the add sign's pop-in, when the slot has one
     sa::Handle<sa::Label> priceText, levelText;
     sa::Vec3 priceOffset{0.f, 0.1f, 0.f};  // world units from the slot to its price button
 
@@ -67,6 +69,7 @@ class TSlot : public sa::Component {
     void OnTap();
     void FreeUnlock();
     void ShowPrice(bool on);
+    void StopPopIn();
     void ShowSprite(const std::string& name);
     void PlacePrice(const sa::SpriteRenderer& sprite);
     void Restore();

@@ -9,6 +9,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Label.h"
 #include "game/core/store/Player.h"
+#include "game/presentation/panels/DialogAnimation.h"
 #include "game/tables/placement/OreIndicatorPanel.h"
 #include "game/tables/placement/PlacementHooks.h"
 #include "game/tables/placement/ProceduralTable.h"
@@ -157,6 +158,37 @@ TEST_F(PlacementTest, ExtraterrestrialSlotsNeedNoLevel) {
     Player::SetMoney(3000);
     SlotAt(grid, 5)->Buy();
     EXPECT_TRUE(Player::IsUnlocked("TSlot_ExtraterrestrialDepartmentTable6"));
+}
+
+// The add sign pops in once its slot is usable, after its cell's delay, and settles at the slot's
+// scale; a locked slot keeps its scale.
+TEST_F(PlacementTest, AnUnlockedSlotsAddSignPopsInAndSettlesAtItsScale) {
+    sa::Templates::Default().Register(ProceduralTable::kSlotTemplate, [](sa::World& w, sa::GameObject* parent) {
+        sa::GameObject* o = w.CreateObject("PTAdd", parent);
+        o->AddComponent<DialogAnimation>();
+        o->AddComponent<TSlot>();
+        return o;
+    });
+    ProceduralTableGrid* grid = Grid();
+    TSlot* bought = SlotAt(grid, 1);
+    TSlot* locked = SlotAt(grid, 2);
+    const float scale = bought->slotScale;
+    EXPECT_FALSE(bought->dialogAnimation->enabled());
+    Player::SetMoney(1000);
+    bought->Buy();
+
+    float smallest = scale, largest = scale;
+    for (int i = 0; i < 100; ++i) {
+        world->Frame(0.01f);
+        smallest = std::min(smallest, bought->transform().localScale().x);
+        largest = std::max(largest, bought->transform().localScale().x);
+        EXPECT_FLOAT_EQ(locked->transform().localScale().x, scale);
+    }
+    EXPECT_TRUE(bought->dialogAnimation->enabled());
+    EXPECT_FALSE(locked->dialogAnimation->enabled());
+    EXPECT_LT(smallest, scale);
+    EXPECT_GT(largest, scale);
+    EXPECT_FLOAT_EQ(bought->transform().localScale().x, scale);
 }
 
 TEST_F(PlacementTest, BuyingASlot) {
