@@ -37,6 +37,9 @@ class CoreKeys {
     static inline const Key<std::int64_t> kTotalSpend{"stats_total_spend", 0, 0, kLongMax};
     static inline const Key<std::int64_t> kTotalCryptocurrency{"stats_total_cryptocurrency", 0, 0, kLongMax};
     static inline const Key<std::int32_t> kTotalXP{"stats_total_xp", 0};
+    // Missions: the catalogue's size (absent until the catalogue is first written) and those completed.
+    static inline const Key<std::int32_t> kMissionAmount{"prop_mission_amount", -1};
+    static inline const Key<std::int32_t> kTotalMissionsCompleted{"stats_total_missions_completed", 0};
 
     // Calendar: a new game starts on 3 January 1965 unless its scene sets another date.
     static inline const Key<std::int32_t> kDay{"prop_day", 3, 1, 31};

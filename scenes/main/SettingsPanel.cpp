@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Switch.h"
 #include "game/core/translation/TextTranslater.h"
+#include "game/presentation/PresentationKeys.h"
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/settings/CharacterProvider.h"
 #include "game/presentation/settings/SettingPanelSlide.h"
@@ -38,7 +39,7 @@ sa::GameObject* Row(sa::GameObject* panel, const char* name, const char* text, f
 }
 
 // A slider with its value label at the right end of a row.
-void AddSlider(sa::GameObject* row, const char* key, float min, float max, float defaultValue, int multiplier,
+void AddSlider(sa::GameObject* row, const game::Key<float>& key, float min, float max, int multiplier,
                int decimals, bool whole) {
     sa::GameObject* s = MakeRect(row, "Slider", anchor::kLeft, {370.f, 0.f}, {400.f, 52.f});
     auto* slider = s->AddComponent<sa::Slider>();
@@ -46,10 +47,9 @@ void AddSlider(sa::GameObject* row, const char* key, float min, float max, float
     sa::Label* value = AddLabel(MakeRect(row, "Value", anchor::kRight, {-24.f, 0.f}, {120.f, 80.f}), "",
                                 type::kButton, palette::kPrimary, true, sa::UiAlign::MiddleRight);
     auto* slide = s->AddComponent<game::SettingPanelSlide>();
-    slide->settingKey = key;
+    slide->setting = key;
     slide->minimumValue = min;
     slide->maximumValue = max;
-    slide->defaultValue = defaultValue;
     slide->fakeValueMultiplier = multiplier;
     slide->shownDecimals = decimals;
     slide->value = sa::Handle<sa::Label>(value);
@@ -80,9 +80,9 @@ void BuildSettingsPanel(sa::World& world) {
     mascot->AddComponent<game::CharacterProvider>()->defaultCharacter = "CharacterDefault";
 
     sa::GameObject* volume = Row(panel, "Volume", "Volume", -136.f);
-    AddSlider(volume, "prop_volume", 0.f, 100.f, 100.f, 1, -1, true);
+    AddSlider(volume, game::PresentationKeys::kVolume, 0.f, 100.f, 1, -1, true);
     sa::GameObject* camera = Row(panel, "CameraSpeed", "Camera speed", -264.f);
-    AddSlider(camera, "prop_camera_speed", 0.1f, 1.f, 0.4f, 10, 1, false);
+    AddSlider(camera, game::PresentationKeys::kCameraSpeed, 0.1f, 1.f, 10, 1, false);
     sa::GameObject* effects = Row(panel, "Effects", "Reward effects", -392.f);
     sa::GameObject* sw = MakeRect(effects, "Switch", anchor::kRight, {-28.f, 0.f}, {160.f, 80.f});
     sw->AddComponent<sa::Switch>();

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/store/PlayerStore.h"
 #include "game/goals/missions/MissionCatalogue.h"
+#include "game/goals/GoalKeys.h"
 
 namespace game {
 
@@ -23,18 +24,19 @@ void MissionBook::SetMissions() {
 void MissionBook::SetMissions(const std::vector<Mission>& catalogue) {
     const int count = static_cast<int>(catalogue.size());
     sa::Log::Info("Missions: " + std::to_string(count));
-    PlayerStore::SetInt(kAmount, count);
+    PlayerStore::Set(kAmount, count);
     for (const auto& mission : catalogue) SaveMission(mission);
 }
 
 void MissionBook::SaveMission(const Mission& mission) {
     const std::string text = mission.GetJSONText();
-    if (!PlayerStore::HasKey(mission.id)) {
-        PlayerStore::SetString(mission.id, text);
+    const Key<std::string> record = GoalKeys::MissionRecord(mission.id);
+    if (!PlayerStore::Has(record)) {
+        PlayerStore::Set(record, text);
         PlayerStore::AddToPrefStringArray(kIdList, mission.id);
         return;
     }
-    if (PlayerStore::GetString(mission.id, "") != text) PlayerStore::SetString(mission.id, text);
+    if (PlayerStore::Get(record) != text) PlayerStore::Set(record, text);
     // A stored record whose id fell out of the list (a lost or corrupt list) would never complete
     // again: list it anew.
     const auto ids = PlayerStore::GetStringArray(kIdList);
@@ -46,7 +48,7 @@ void MissionBook::SaveMission(const Mission& mission) {
 std::vector<sa::Json::Value> MissionBook::GetMissions() {
     std::vector<sa::Json::Value> out;
     for (const auto& id : PlayerStore::GetStringArray(kIdList)) {
-        out.push_back(ParseObject(PlayerStore::GetString(id, "{}")));
+        out.push_back(ParseObject(PlayerStore::Get(GoalKeys::MissionRecord(id))));
     }
     return out;
 }
@@ -57,7 +59,7 @@ void MissionBook::CompleteMission(const Mission& mission) {
 }
 
 Mission MissionBook::GetRequireStarInfo(std::string_view id) {
-    return Mission(ParseObject(PlayerStore::GetString(id, "{}")));
+    return Mission(ParseObject(PlayerStore::Get(GoalKeys::MissionRecord(id))));
 }
 
 bool MissionBook::IsCompleted(const Mission& mission) {

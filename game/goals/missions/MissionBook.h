@@ -4,6 +4,8 @@
 
 #include "engine/util/Json.h"
 #include "game/goals/missions/Mission.h"
+#include "game/core/CoreKeys.h"
+#include "game/goals/GoalKeys.h"
 
 namespace game {
 
@@ -11,9 +13,9 @@ namespace game {
 // order first stored. Player forwards its mission members here.
 class MissionBook {
   public:
-    static constexpr const char* kIdList = "prop_requiresstar";
-    static constexpr const char* kAmount = "prop_mission_amount";
-    static constexpr const char* kCompletedStat = "stats_total_missions_completed";
+    static constexpr const char* kIdList = GoalKeys::kMissionIds;
+    static inline const Key<std::int32_t>& kAmount = CoreKeys::kMissionAmount;
+    static inline const Key<std::int32_t>& kCompletedStat = CoreKeys::kTotalMissionsCompleted;
 
     // Writes the catalogue at every start: new missions are appended, changed ones rewritten in
     // place, unchanged ones left alone.

@@ -27,7 +27,7 @@ void MissionCompletion::Complete(const Mission& mission) {
     Player::AddtXP(mission.xpReward, centre, true, true);
     Player::AddtMoney(mission.moneyReward, centre, true, true);
     if (onMissionCompleted) onMissionCompleted(mission);
-    Player::IncreaseInt(MissionBook::kCompletedStat, 1);
+    Player::Increase(MissionBook::kCompletedStat, 1);
     Player::ShowSuccess(kCompleteMessage + mission.title);
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/store/ManagerLookup.h"
 #include "game/core/store/Player.h"
 #include "game/presentation/camera/CameraOf.h"
+#include "game/presentation/PresentationKeys.h"
 
 namespace game {
 
@@ -100,7 +101,7 @@ void CameraSwipe::OnWorldRelease(int, sa::Vec2, sa::Vec2) {
 
 void CameraSwipe::Update(float dt) {
     Listen();  // the event system may come after the camera, or anew with a scene
-    sensibility = Player::GetFloat(kCameraSpeedKey, kDefaultCameraSpeed);
+    sensibility = Player::Get(PresentationKeys::kCameraSpeed);
     magnitude = deltaX + deltaY;
     if (pause) return;
     if (sa::Camera* cam = targetCamera.get()) {

@@ -17,8 +17,6 @@ namespace game {
 // in reference pixels (the screen's height scaled to 1920), so a drag feels the same on any window.
 class CameraSwipe : public sa::Component, public sa::IWorldPointer {
   public:
-    static constexpr const char* kCameraSpeedKey = "prop_camera_speed";
-    static constexpr float kDefaultCameraSpeed = 0.4f;
     static constexpr float kFollowRate = 6.f;  // fraction of the remaining way per second
 
     sa::Handle<sa::Camera> targetCamera;

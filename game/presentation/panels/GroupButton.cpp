@@ -5,15 +5,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "game/core/store/Player.h"
+#include "game/presentation/PresentationKeys.h"
 
 namespace game {
 
 void GroupButton::Choose() {
-    Player::SetString(choiceKey, id);
+    Player::Set(PresentationKeys::Choice(choiceKey), id);
 }
 
 bool GroupButton::chosen() const {
-    return Player::GetString(choiceKey, "") == id;
+    return Player::Get(PresentationKeys::Choice(choiceKey)) == id;
 }
 
 void GroupButton::Update(float) {

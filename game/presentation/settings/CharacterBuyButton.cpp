@@ -8,13 +8,13 @@
 #include "game/core/store/Player.h"
 #include "game/core/translation/Translation.h"
 #include "game/presentation/settings/CharacterChooser.h"
+#include "game/core/CoreKeys.h"
 
 namespace game {
 
 bool CharacterBuyButton::CanBuy() const {
     if (needCompleteAllMissions) {
-        return Player::GetInt("stats_total_missions_completed", 0) >=
-               Player::GetInt("prop_mission_amount", -1);
+        return Player::Get(CoreKeys::kTotalMissionsCompleted) >= Player::Get(CoreKeys::kMissionAmount);
     }
     return Player::GetLevelFromMiddleware() >= level;
 }

@@ -2,15 +2,16 @@
 
 #include "game/core/store/Player.h"
 #include "game/presentation/settings/CharacterCatalog.h"
+#include "game/presentation/PresentationKeys.h"
 
 namespace game {
 
 void CharacterChooser::Choose(std::string_view id) {
-    Player::SetString(CharacterCatalog::kSelectedKey, id);
+    Player::Set(PresentationKeys::kSelectedCharacter, id);
 }
 
 std::string CharacterChooser::Selected() {
-    return Player::GetString(CharacterCatalog::kSelectedKey, CharacterCatalog::kDefaultId);
+    return Player::Get(PresentationKeys::kSelectedCharacter);
 }
 
 }  // namespace game

@@ -5,11 +5,12 @@
 #include "game/presentation/settings/CharacterCatalog.h"
 #include "game/presentation/settings/CharacterEntity.h"
 #include "game/presentation/settings/CharacterFramePlayer.h"
+#include "game/presentation/PresentationKeys.h"
 
 namespace game {
 
 std::string CharacterProvider::StoredId() const {
-    return Player::GetString(CharacterCatalog::kSelectedKey, defaultCharacter);
+    return Player::Get(PresentationKeys::kSelectedCharacter.WithDefault(defaultCharacter));
 }
 
 void CharacterProvider::Awake() {

@@ -22,12 +22,21 @@ int Truncate(float v) {
 
 }  // namespace
 
+Key<std::int32_t> SettingPanelSlide::WholeKey() const {
+    return Key<std::int32_t>(setting.name(), Truncate(setting.def()));
+}
+
+Key<std::string> SettingPanelSlide::TextKey() const {
+    return Key<std::string>(setting.name(), sa::FloatText::Format(setting.def()));
+}
+
 float SettingPanelSlide::ReadStored() const {
+    const float defaultValue = setting.def();
     float v = defaultValue;
-    if (useFloat) v = Player::GetFloat(settingKey, defaultValue);
-    if (useInt) v = static_cast<float>(Player::GetInt(settingKey, Truncate(defaultValue)));
+    if (useFloat) v = Player::Get(setting);
+    if (useInt) v = static_cast<float>(Player::Get(WholeKey()));
     if (useString) {
-        const std::string text = Player::GetString(settingKey, sa::FloatText::Format(defaultValue));
+        const std::string text = Player::Get(TextKey());
         // A text that is not a whole number (a hand-edited save, a fractional default) reads as the
         // default rather than stopping the panel.
         if (auto parsed = sa::FloatText::ParseInt32(text)) {
@@ -63,9 +72,9 @@ void SettingPanelSlide::Update(float) {
     if (!s) return;
     const float v = s->value();
     if (sa::Label* label = value.get()) label->SetText(ShownText(v));
-    if (useFloat) Player::SetFloat(settingKey, v);
-    if (useInt) Player::SetInt(settingKey, Truncate(v));
-    if (useString) Player::SetString(settingKey, std::to_string(Truncate(v)));
+    if (useFloat) Player::Set(setting, v);
+    if (useInt) Player::Set(WholeKey(), Truncate(v));
+    if (useString) Player::Set(TextKey(), std::to_string(Truncate(v)));
 }
 
 }  // namespace game

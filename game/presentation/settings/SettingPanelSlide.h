@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/core/store/Key.h"
 
 namespace sa {
 class Label;
@@ -11,8 +12,8 @@ class Slider;
 
 namespace game {
 
-// A slider bound to a stored value: it starts at the stored value and writes the slider's value back
-// every frame, as a float, a whole number or a whole number's text. The label shows the value times
+// A slider bound to a stored value: it starts at the stored value (the declared key's default when none)
+// and writes the slider's value back every frame, as a float, a whole number or a whole number's text. The label shows the value times
 // `fakeValueMultiplier` (a 0..1 speed can read 0..10).
 class SettingPanelSlide : public sa::Component {
   public:
@@ -21,11 +22,10 @@ class SettingPanelSlide : public sa::Component {
     int fakeValueMultiplier = 1;
     sa::Handle<sa::Slider> slider;  // its own object's when not set
     sa::Handle<sa::Label> value;
-    float defaultValue = 0.f;
     bool useFloat = true;
     bool useInt = false;
     bool useString = false;
-    std::string settingKey = "prop_key";
+    Key<float> setting;  // the setting's declared key; the int and text forms use its name and default
     // Decimals on the label; below zero the shortest form that reads back as the value.
     int shownDecimals = -1;
 
@@ -38,6 +38,8 @@ class SettingPanelSlide : public sa::Component {
 
   private:
     float ReadStored() const;
+    Key<std::int32_t> WholeKey() const;
+    Key<std::string> TextKey() const;
 };
 
 }  // namespace game

@@ -3,11 +3,12 @@
 #include "engine/audio/AudioDevice.h"
 #include "game/core/store/Player.h"
 #include "game/presentation/audio/AudioServices.h"
+#include "game/presentation/PresentationKeys.h"
 
 namespace game {
 
 float SettingVolumeSetup::StoredVolume() {
-    return sa::ClampVolume(Player::GetFloat(kVolumeKey, kDefaultPercent) / 100.f);
+    return sa::ClampVolume(Player::Get(PresentationKeys::kVolume) / 100.f);
 }
 
 void SettingVolumeSetup::Update(float) {

@@ -6,9 +6,7 @@ namespace game {
 // Keeps the master volume at the stored "prop_volume" percent (full when never set).
 class SettingVolumeSetup : public sa::Component {
   public:
-    static constexpr const char* kVolumeKey = "prop_volume";
-    static constexpr float kDefaultPercent = 100.f;
-
+    
     // The master volume the stored setting asks for, 0..1.
     static float StoredVolume();
 

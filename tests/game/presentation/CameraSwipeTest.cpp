@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "game/presentation/PresentationKeys.h"
 #include "game/core/store/Player.h"
 #include "game/presentation/CameraRigFixture.h"
 #include "game/presentation/camera/CameraSwipeConfig.h"
@@ -48,13 +49,13 @@ TEST_F(CameraSwipeTest, FollowsAFixedFractionAndReadsTheStoredSpeed) {
     world->Frame(1.f);  // a long frame lands, never overshoots
     EXPECT_EQ(CamPos().x, 1.f);
 
-    Player::SetFloat(CameraSwipe::kCameraSpeedKey, 0.8f);  // twice as fast: 12.5 px a unit
+    Player::Set(PresentationKeys::kCameraSpeed, 0.8f);  // twice as fast: 12.5 px a unit
     world->Frame(0.f);
     EXPECT_EQ(swipe->sensibility, 0.8f);
     swipe->Drag({25.f, 0.f});
     EXPECT_EQ(swipe->newPos.x, -1.f);
 
-    Player::SetFloat(CameraSwipe::kCameraSpeedKey, 0.f);
+    Player::Set(PresentationKeys::kCameraSpeed, 0.f);
     swipe->maximumSensibility = 0.f;
     world->Frame(0.f);
     swipe->Drag({25.f, 25.f});  // no speed at all: the camera stays a number

@@ -10,6 +10,7 @@
 #include "game/presentation/settings/SettingPanelSlide.h"
 #include "game/presentation/settings/SettingToggle.h"
 #include "game/presentation/settings/SettingVolumeSetup.h"
+#include "game/presentation/PresentationKeys.h"
 
 namespace game {
 namespace {
@@ -95,13 +96,12 @@ TEST_F(Settings, SliderStartsAtTheStoredValueAndWritesItBackInItsKind) {
         auto* slider = o->AddComponent<sa::Slider>();
         auto* label = world->CreateObject("Value", o)->AddComponent<sa::Label>();
         auto* slide = o->AddComponent<SettingPanelSlide>();
-        slide->settingKey = "k";
+        slide->setting = Key<float>{"k", c.defaultValue};
         slide->useFloat = c.useFloat;
         slide->useInt = c.useInt;
         slide->useString = c.useString;
         slide->minimumValue = c.min;
         slide->maximumValue = c.max;
-        slide->defaultValue = c.defaultValue;
         slide->fakeValueMultiplier = c.multiplier;
         slide->shownDecimals = c.decimals;
         slide->value = sa::Handle<sa::Label>(label);
@@ -119,10 +119,9 @@ TEST_F(Settings, SliderMovedByThePlayerIsStoredNextFrame) {
     auto* slider = o->AddComponent<sa::Slider>();
     slider->SetWholeNumbers(true);
     auto* slide = o->AddComponent<SettingPanelSlide>();
-    slide->settingKey = "prop_volume";
+    slide->setting = PresentationKeys::kVolume;
     slide->minimumValue = 0.f;
     slide->maximumValue = 100.f;
-    slide->defaultValue = 100.f;
     Run(1);
     slider->SetValue(42.f);
     Run(1);
