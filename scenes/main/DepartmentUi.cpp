@@ -6,6 +6,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Bar.h"
 #include "game/agency/departments/DepartmentBuilding.h"
+#include "game/presentation/buttons/LockExempt.h"
 #include "game/agency/departments/DepartmentBuyButton.h"
 #include "game/agency/departments/DepartmentBuyDialog.h"
 #include "game/agency/departments/DepartmentNavigation.h"
@@ -60,7 +61,7 @@ sa::GameObject* BuildAnnouncement(sa::GameObject* canvas, sa::Image*& image) {
     sa::GameObject* panel = MakeDialog(canvas, "NewDepartment", "New department", {820.f, 760.f});
     image = AddImage(MakeRect(panel, "Picture", anchor::kCenter, {0.f, 50.f}, {300.f, 300.f}),
                      sa::Color::White(), "agency_icon_star");
-    CloseButton(panel);
+    CloseButton(panel)->gameObject().AddComponent<game::LockExempt>();
     return panel;
 }
 

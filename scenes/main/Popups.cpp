@@ -3,6 +3,7 @@
 #include "game/core/startup/ExceptionHandle.h"
 #include "game/core/startup/Interval.h"
 #include "game/core/translation/TextTranslater.h"
+#include "game/presentation/buttons/LockExempt.h"
 #include "game/presentation/tags/MultiTag.h"
 #include "scenes/build/UiBuilder.h"
 #include "scenes/main/MainScene.h"
@@ -18,6 +19,7 @@ sa::GameObject* MakePopup(sa::GameObject* canvas, const std::string& name, sa::V
     p->AddComponent<sa::Animator>();
     sa::Button* close = MakeButton(p, "Close", "Close", anchor::kBottom, {0.f, 48.f}, {360.f, 132.f}, false);
     close->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
+    close->gameObject().AddComponent<game::LockExempt>();
     sa::Handle<sa::GameObject> self(p);
     close->onClick.AddListener([self] {
         if (sa::GameObject* o = self.get()) o->GetComponent<sa::Animator>()->SetTrigger("Close");

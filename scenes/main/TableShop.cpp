@@ -6,6 +6,7 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/VerticalLayout.h"
 #include "game/core/translation/TextTranslater.h"
+#include "game/presentation/buttons/LockExempt.h"
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/tags/MultiTag.h"
 #include "game/presentation/visibility/ObjectShake.h"
@@ -88,6 +89,7 @@ sa::GameObject* BuildNewTable(sa::GameObject* safe, game::TTableBuyDialog* dialo
     sa::Button* close = MakeButton(panel, "Close", "OK", anchor::kBottom, {0.f, 40.f}, {320.f, 132.f});
     Translated(close->gameObject().Find("Text")->GetComponent<sa::Label>());
     close->gameObject().AddComponent<game::MultiTag>()->tags = {"NewTableBoughtOk"};
+    close->gameObject().AddComponent<game::LockExempt>();
     sa::Handle<sa::GameObject> self = panel->handle();
     close->onClick.AddListener([self] {
         if (sa::GameObject* p = self.get()) p->SetActive(false);

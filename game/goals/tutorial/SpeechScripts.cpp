@@ -95,6 +95,15 @@ sa::GameObject* FirstTagged(std::string_view tag) {
     return found.empty() ? nullptr : found.front();
 }
 
+sa::GameObject* TaggedEvenHidden(std::string_view tag) {
+    sa::World* world = sa::World::Current();
+    if (!world) return nullptr;
+    for (MultiTag* t : world->FindObjectsOfType<MultiTag>(true)) {
+        if (!t->gameObject().destroyed() && t->ContainsTag(tag)) return &t->gameObject();
+    }
+    return nullptr;
+}
+
 sa::GameObject* SceneObject(std::string_view name) {
     sa::World* world = sa::World::Current();
     return world ? world->FindObject(name) : nullptr;
@@ -188,6 +197,13 @@ void SpeechScripts::Show(std::vector<DialogGuide> pages) {
     if (Dialog* box = Dialog::GetDialog()) box->Show(defaultMouthValue, std::move(pages));
 }
 
+void SpeechScripts::ShowResumed(std::vector<DialogGuide> pages) {
+    // The box starts a conversation without its first page's action; one resumed mid-way needs it.
+    const DialogGuide::PageAction first = pages.empty() ? nullptr : pages.front().actionOnStart;
+    Show(std::move(pages));
+    if (first) first();
+}
+
 void SpeechScripts::ShowLater(std::vector<DialogGuide> pages) {
     auto self = Self();
     Timer(
@@ -246,7 +262,7 @@ void SpeechScripts::WelcomerTimed() {
 }
 
 void SpeechScripts::Welcome() {
-    if (Player::IsUnlocked(kDidWelcome) || Player::IsUnlocked(kFirstTable)) return;
+    if (Player::IsUnlocked(kDidWelcome)) return;
     HidePointer();
     DisableAllButtons();
     auto self = Self();
@@ -263,6 +279,11 @@ void SpeechScripts::Welcome() {
     pages[4].actionOnStart = step(&SpeechScripts::StepW4);
     pages[4].actionOnSkip = [] { Player::UnlockItem(kDidWelcome); };
     pages[6].actionOnFinish = [] { EnableAllButtons(); };
+    // Resumed after a quit with the first table already standing: on to its upgrades.
+    if (Player::HasKey(std::string(kFirstTable) + "_data")) {
+        pages.erase(pages.begin(), pages.begin() + 3);
+        return ShowResumed(std::move(pages));
+    }
     Show(std::move(pages));
 }
 
@@ -315,6 +336,7 @@ void SpeechScripts::StepW3() {
     WorldButton* upgrade = On<WorldButton>(Child(table, 1));
     if (!upgrade) return Missing("the first table's upgrade");
     PointAtWorld(table);
+    WorldButton::EnableAll();  // a resumed welcome locked the floor when it began
     WorldButton::DisableAllExcept({upgrade});
     LockAllPress();
     auto self = Self();
@@ -353,7 +375,9 @@ void SpeechScripts::StepW4() {
 // ---- Department ----
 
 void SpeechScripts::DepartmentTutorial() {
-    if (Player::IsUnlocked(kDidDepartment) || Player::IsUnlocked(kStarExploration)) return;
+    // A game quit after the purchase but before the welcome inside resumes at the pages that lead in.
+    const bool bought = Player::IsUnlocked(kDidDepartment) || Player::IsUnlocked(kStarExploration);
+    if (bought && (WelcomeDone() || !Player::IsUnlocked(kStarExploration))) return;
     LockAllWorld();
     LockAllPress();
     PressButton::DisableAllKitButtonsExcept({});
@@ -369,9 +393,19 @@ void SpeechScripts::DepartmentTutorial() {
     pages[4].actionOnStart = step(&SpeechScripts::StepD2);
     pages[5].actionOnStart = step(&SpeechScripts::StepD3);
     pages[7].actionOnStart = step(&SpeechScripts::StepD4);
+    // Resumed: what was done is not asked again (the name is kept, the department stands).
+    std::size_t from = 0;
+    if (bought) {
+        from = 6;
+    } else if (!Player::GetAgencyName().empty()) {
+        from = 4;
+    }
+    pages.erase(pages.begin(), pages.begin() + static_cast<std::ptrdiff_t>(from));
     Timer(
         [self, pages = std::move(pages)]() mutable {
-            if (SpeechScripts* s = self.get()) s->Show(std::move(pages));
+            SpeechScripts* s = self.get();
+            if (!s) return;
+            s->ShowResumed(std::move(pages));
         },
         2.f);
 }
@@ -458,6 +492,8 @@ void SpeechScripts::StepD4() {
     WorldButton* button = On<WorldButton>(building);
     if (!button) return Missing(kStarExploration);
     PointAtWorld(building);
+    // A resumed conversation locked the map when it began; this step's own button must answer.
+    WorldButton::EnableAll();
     WorldButton::DisableAllExcept({button});
     LockAllPress();
     auto self = Self();
@@ -465,7 +501,8 @@ void SpeechScripts::StepD4() {
         SpeechScripts* s = self.get();
         if (!s || s->tutFinish || s->a8) return;
         s->a8 = true;
-        sa::GameObject* enter = FirstTagged("EnterDepartmentButton");
+        // The building's own click may show its enter button only after this one: look among hidden ones.
+        sa::GameObject* enter = TaggedEvenHidden("EnterDepartmentButton");
         PointAtScreen(enter);
         auto finish = [self] {
             SpeechScripts* again = self.get();

@@ -85,6 +85,7 @@ class SpeechScripts : public sa::Component {
     void Show(std::vector<DialogGuide> pages);
     void ShowOnce(const char* key, std::vector<const char*> texts);
     void ShowLater(std::vector<DialogGuide> pages);
+    void ShowResumed(std::vector<DialogGuide> pages);
 
     void StepW1();
     void StepW2();

@@ -6,12 +6,17 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/presentation/buttons/LockExempt.h"
 #include "game/presentation/buttons/UiSound.h"
 #include "game/presentation/tags/ButtonManualCache.h"
 
 namespace game {
 
 namespace {
+
+bool Exempt(const sa::Component& c) {
+    return c.gameObject().GetComponent<LockExempt>() != nullptr;
+}
 
 template <typename T>
 bool Contains(const std::vector<T*>& list, const T* item) {
@@ -52,7 +57,7 @@ std::vector<sa::Button*> PressButton::DisabledKitButtons() {
 void PressButton::DisableAllExcept(const std::vector<PressButton*>& except) {
     // Buttons on hidden panels keep their flag, so a panel opened later under the lock still works.
     for (PressButton* b : Buttons()) {
-        if (b->gameObject().activeInHierarchy() && !Contains(except, b)) {
+        if (b->gameObject().activeInHierarchy() && !Contains(except, b) && !Exempt(*b)) {
             b->enabled = false;
             b->locked_ = true;
         }
@@ -71,7 +76,7 @@ void PressButton::DisableAllKitButtonsExcept(const std::vector<sa::Button*>& exc
     if (!world) return;
     const std::vector<sa::Button*> cached = DisabledKitButtons();
     for (sa::Button* b : world->FindObjectsOfType<sa::Button>()) {
-        if (Contains(except, b)) continue;
+        if (Contains(except, b) || Exempt(*b)) continue;
         if (!Contains(cached, b)) disableButtonsCache_.emplace_back(b);
         b->SetInteractable(false);
     }

@@ -45,6 +45,7 @@ class PressButton : public sa::Component, public sa::IPointerDownHandler, public
     // The plain buttons the lock turned off and that still exist.
     static std::vector<sa::Button*> DisabledKitButtons();
 
+    // Neither lock holds a button whose object carries LockExempt (a pop-up's Close).
     static void DisableAllExcept(const std::vector<PressButton*>& except);
     static void EnableAll();
     static void DisableAllKitButtonsExcept(const std::vector<sa::Button*>& except);

@@ -140,16 +140,50 @@ TEST_F(TutorialDepartmentTest, NameMarkupReachesTheNewsAsText) {
     EXPECT_EQ(drawn, "New space agency called <b>x</b> is founded");
 }
 
-TEST_F(TutorialDepartmentTest, SkippedOnceEitherFlagIsSet) {
-    for (const char* flag : {SpeechScripts::kDidDepartment, SpeechScripts::kStarExploration}) {
+TEST_F(TutorialDepartmentTest, SkippedWhenDoneAndResumedInsideWhenTheWelcomeIsStillAhead) {
+    struct Case {
+        const char* flag;
+        bool welcomed;
+    };
+    for (const Case c : {Case{SpeechScripts::kDidDepartment, false}, Case{SpeechScripts::kStarExploration, true}}) {
         Player::LockItem(SpeechScripts::kDidDepartment);
         Player::LockItem(SpeechScripts::kStarExploration);
-        Player::UnlockItem(flag);
+        Player::LockItem(SpeechScripts::kDidWelcome);
+        Player::UnlockItem(c.flag);
+        if (c.welcomed) Player::UnlockItem(SpeechScripts::kDidWelcome);
         scripts->DepartmentTutorial();
         Wait(2.5f);
-        EXPECT_FALSE(dlg->IsOpen()) << flag;
-        EXPECT_FALSE(BystandersLocked()) << flag;
+        EXPECT_FALSE(dlg->IsOpen()) << c.flag;
+        EXPECT_FALSE(BystandersLocked()) << c.flag;
     }
+}
+
+// Quit after buying the department and before going in: the next start leads in from its building.
+TEST_F(TutorialDepartmentTest, BoughtButNeverEnteredResumesAtTheBuilding) {
+    Player::UnlockItem(SpeechScripts::kDidDepartment);
+    Player::UnlockItem(SpeechScripts::kStarExploration);
+    scripts->DepartmentTutorial();
+    Wait(2.1f);
+    ASSERT_TRUE(dlg->IsOpen());
+    TouchPast();
+    EXPECT_EQ(pointer->target.get(), &building->gameObject());
+    EXPECT_TRUE(building->interactable);
+    building->OnWorldClick();
+    EXPECT_EQ(pointer->target.get(), &enter->gameObject());
+    TapObject(enter->gameObject());
+    EXPECT_FALSE(dlg->IsOpen());
+    EXPECT_TRUE(bystanderWorld->interactable);
+}
+
+// Quit after naming the agency: the next start does not ask for the name again.
+TEST_F(TutorialDepartmentTest, NamedButNotBoughtResumesAtThePlot) {
+    Player::SaveAgencyName("Nova");
+    scripts->DepartmentTutorial();
+    Wait(2.1f);
+    ASSERT_TRUE(dlg->IsOpen());
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(pointer->target.get(), &plot->gameObject());
+    EXPECT_TRUE(plot->interactable);
 }
 
 }  // namespace

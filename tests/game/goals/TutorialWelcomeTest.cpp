@@ -109,15 +109,32 @@ TEST_F(TutorialWelcomeTest, EachGuidedPageWaitsForItsButtonAndOnlyThatButtonWork
     EXPECT_TRUE(bystander->enabled);
 }
 
-TEST_F(TutorialWelcomeTest, RunsOnlyWhileNeitherDoneFlagIsSet) {
-    for (const char* flag : {SpeechScripts::kDidWelcome, SpeechScripts::kFirstTable}) {
-        Player::LockItem(SpeechScripts::kDidWelcome);
-        Player::LockItem(SpeechScripts::kFirstTable);
-        Player::UnlockItem(flag);
-        scripts->Welcome();
-        EXPECT_FALSE(dlg->IsOpen()) << flag;
-        EXPECT_FALSE(BystandersLocked()) << flag;
-    }
+TEST_F(TutorialWelcomeTest, SkippedOnceDone) {
+    Player::UnlockItem(SpeechScripts::kDidWelcome);
+    scripts->Welcome();
+    EXPECT_FALSE(dlg->IsOpen());
+    EXPECT_FALSE(BystandersLocked());
+}
+
+// Quit part-way and started again: with the slot opened but no table yet it begins again at the slot;
+// with the first table standing it goes on at the table's upgrades.
+TEST_F(TutorialWelcomeTest, ResumesAtAPageThePlayerCanComplete) {
+    Player::UnlockItem(SpeechScripts::kFirstTable);
+    scripts->Welcome();
+    ASSERT_TRUE(dlg->IsOpen());
+    EXPECT_EQ(dlg->text, dlg->dialogGuides.front().text);
+    EXPECT_EQ(dlg->dialogGuides.size(), 7u);
+    dlg->Hide();
+
+    Player::SetString(std::string(SpeechScripts::kFirstTable) + "_data", "{}");
+    scripts->Welcome();
+    ASSERT_TRUE(dlg->IsOpen());
+    EXPECT_EQ(pointer->target.get(), table);
+    EXPECT_TRUE(upgrade->interactable);
+    EXPECT_FALSE(plus->interactable);
+    upgrade->OnWorldClick();
+    Wait(0.6f);
+    EXPECT_EQ(Page(), 1);
 }
 
 TEST_F(TutorialWelcomeTest, GiftIsGivenOncePerSave) {
