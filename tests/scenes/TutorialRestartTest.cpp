@@ -153,7 +153,7 @@ TEST_P(TutorialRestartTest, QuitAfterEveryTapStillReachesTheFirstSale) {
                                            << Joined(bot.log());
 }
 
-// The guided road is about 54 taps long; cases past its end skip.
+// The guided road is some 40 taps long; cases past its end skip.
 INSTANTIATE_TEST_SUITE_P(EveryTap, TutorialRestartTest, ::testing::Range(0, 60));
 
 }  // namespace
