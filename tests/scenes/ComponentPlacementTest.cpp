@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 #include <algorithm>
 
@@ -45,10 +46,8 @@ const std::map<std::string, std::string> kNotPlacedYet = {
     {"EnableObjectIfHasTagEnabledInMap", "visibility rules: not placed yet"},
     {"EnableObjectIfOtherEnabled", "visibility rules: not placed yet"},
     {"EnableObjects", "visibility rules: not placed yet"},
-    {"EventOnDisable", "panel events: not placed yet"},
     {"EventOnEnable", "panel events: not placed yet"},
     {"EventOnInterval", "scene timers: no screen repeats an event yet"},
-    {"FadeOutAfter", "animations: not placed yet"},
     {"Follow", "movement: not placed yet"},
     {"FollowCameraCenter", "the camera's centre follower: no object follows it yet"},
     {"FollowScreenInWorldWithTag", "movement: not placed yet"},
@@ -70,11 +69,8 @@ const std::map<std::string, std::string> kNotPlacedYet = {
     {"ShrinkAnimation", "animations: not placed yet"},
     {"SpinEllipse", "movement: not placed yet"},
     {"SpriteFramePlayer", "animations: not placed yet"},
-    {"TGalaxyFinder", "not bought by any tour yet"},
-    {"TPlanetFinder", "not bought by any tour yet"},
     {"Table", "single fixed tables: not placed yet"},
     {"TableSlot", "single fixed tables: not placed yet"},
-    {"TextBlink", "animations: not placed yet"},
     {"UICrossFade2", "animations: not placed yet"},
     {"Unparent", "visibility rules: not placed yet"},
 };
@@ -141,6 +137,49 @@ std::vector<fs::path> MainScenePlaytests() {
     return out;
 }
 
+// What the playtests leave out: the planet and galaxy finders bought, on a floor with money to spare.
+constexpr const char* kFinderTour =
+    "wait 3.5\n"
+    "tap BeginCanvas/SwitchTheme/Content/Languages/en-US\n"
+    "wait 1.5\n"
+    "set-int prop_did_welcome_tutorial 1\n"
+    "set-int prop_did_department_tutorial 1\n"
+    "set-int prop_did_sell_tutorial 1\n"
+    "set-int prop_money 100000\n"
+    "tap BeginCanvas/SwitchTheme/Content/ThemeChoiceGroup/Play\n"
+    "wait 2.5\n"
+    "tap AgencyMap/Plot1\n"
+    "wait 0.5\n"
+    "tap DepartmentUi/DepartmentBuyDialog/Offers/StarExploration/Price\n"
+    "wait 0.5\n"
+    "tap DepartmentUi/NewDepartment/Close\n"
+    "wait 0.5\n"
+    "tap Popups/LevelUp/Close\n"
+    "wait 0.5\n"
+    "tap AgencyMap/StarExploration\n"
+    "wait 0.5\n"
+    "tap DepartmentUi/EnterButton\n"
+    "wait 2.5\n"
+    "tap Popups/LevelUp/Close\n"
+    "set-int prop_level 6\n"
+    "wait 0.5\n"
+    "tap StarExplorationDepartment/Slots/Tables/StarExplorationTable1/PTAdd\n"
+    "wait 0.5\n"
+    "tap TableShop/SafeArea/Dialog/Offers/TPlanetFinder/Buy\n"
+    "wait 0.5\n"
+    "tap TableShop/SafeArea/NewTable/Close\n"
+    "wait 0.5\n"
+    "tap TableSlotsUi/StarExplorationTable2/Buy\n"
+    "wait 0.5\n"
+    "tap StarExplorationDepartment/Slots/Tables/StarExplorationTable2/PTAdd\n"
+    "wait 0.5\n"
+    "tap TableShop/SafeArea/Dialog/Offers/TGalaxyFinder/Buy\n"
+    "wait 0.5\n"
+    "tap TableShop/SafeArea/NewTable/Close\n"
+    "wait 1\n"
+    "expect-active StarExplorationDepartment/Slots/Tables/StarExplorationTable1/TPlanetFinder true\n"
+    "expect-active StarExplorationDepartment/Slots/Tables/StarExplorationTable2/TGalaxyFinder true\n";
+
 std::string WithoutScreenshots(const fs::path& script) {
     std::ifstream in(script);
     std::string out;
@@ -164,7 +203,9 @@ TEST(ComponentPlacementTest, EveryComponentClassIsPlacedOrListedWithItsReason) {
     std::set<std::type_index> types;
     const fs::path folder = test_support::FreshTestFolder("placement");
     int run = 0;
-    for (const auto& script : MainScenePlaytests()) {
+    std::vector<std::pair<std::string, std::string>> tours{{"finder tour", kFinderTour}};
+    for (const auto& script : MainScenePlaytests()) tours.emplace_back(script.filename(), WithoutScreenshots(script));
+    for (const auto& [name, script] : tours) {
         auto runtime = test_support::OpenHeadlessGame(folder / ("save" + std::to_string(run++)));
         ASSERT_TRUE(runtime);
         sa::World& world = runtime->world();
@@ -172,7 +213,7 @@ TEST(ComponentPlacementTest, EveryComponentClassIsPlacedOrListedWithItsReason) {
             for (const sa::Component* c : world.FindObjectsOfType<sa::Component>(true))
                 if (types.insert(typeid(*c)).second) seen.insert(c->TypeName());
         });
-        EXPECT_TRUE(test_support::RunPlaytest(*runtime, WithoutScreenshots(script))) << script.filename();
+        EXPECT_TRUE(test_support::RunPlaytest(*runtime, script)) << name;
     }
 
     fs::remove_all(folder);
