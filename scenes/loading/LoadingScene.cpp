@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/core/startup/AsyncLoadScene.h"
+#include "game/presentation/effects/TextBlink.h"
 #include "scenes/build/UiBuilder.h"
 
 namespace scenes {
@@ -17,6 +18,10 @@ void BuildLoadingScene(sa::World& world) {
     AddLabel(title, "Space Agency", type::kHeading * 1.4f, palette::kText, true);
     sa::GameObject* line = MakeRect(canvas, "Status", anchor::kCenter, {0.f, -40.f}, {900.f, 80.f});
     AddLabel(line, "Loading...", type::kBody, palette::kTextSecondary);
+    // The line breathes while the game loads behind it.
+    auto* blink = line->AddComponent<game::TextBlink>();
+    blink->min = 90.f;
+    blink->speed = 240.f;
 
     world.CreateObject("Loader")->AddComponent<game::AsyncLoadScene>();
 }

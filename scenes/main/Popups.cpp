@@ -1,7 +1,7 @@
 #include "engine/ui/Animator.h"
 #include "game/core/economy/EconomyHooks.h"
 #include "game/core/startup/ExceptionHandle.h"
-#include "game/core/startup/Interval.h"
+#include "game/presentation/effects/FadeOutAfter.h"
 #include "game/core/translation/TextTranslater.h"
 #include "game/presentation/buttons/LockExempt.h"
 #include "game/presentation/tags/MultiTag.h"
@@ -46,9 +46,12 @@ void BuildPopups(sa::World& world) {
     warnText->SetSiblingIndex(0);
     AddLabel(warnText, "", type::kBody, palette::kWarning, true);
 
-    // The success line in the middle of the screen, shown for two seconds.
+    // The success line in the middle of the screen: it stays a second and a half, then fades out.
     sa::GameObject* success = MakeRect(canvas, "CenterScreenWarn", anchor::kCenter, {0.f, 300.f}, {1000.f, 120.f});
     AddLabel(success, "", type::kHeading, palette::kXp, true);
+    auto* fade = success->AddComponent<game::FadeOutAfter>();
+    fade->interval = 1.5f;
+    fade->fadeDuration = 0.5f;
     success->SetActive(false);
 
     // The level-up panel with its "XPIcon/Level" label.
@@ -85,13 +88,9 @@ void BuildPopups(sa::World& world) {
         sa::GameObject* s = successRef.get();
         if (!s) return;
         s->GetComponent<sa::Label>()->SetText(text);
+        // A new line shows its whole time, even over one still fading.
+        s->SetActive(false);
         s->SetActive(true);
-        game::Interval::Start(
-            [successRef](game::Interval& timer) {
-                timer.StopTickAndDestroy();
-                if (sa::GameObject* o = successRef.get()) o->SetActive(false);
-            },
-            2.f, s);
     };
     game::EconomyHooks::showLevelUp = [levelUpRef](int level) {
         sa::GameObject* l = levelUpRef.get();

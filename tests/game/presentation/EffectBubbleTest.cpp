@@ -111,6 +111,27 @@ TEST_F(EffectBubble, ADragOrALockLeavesTheBubbleWaiting) {
     EXPECT_TRUE(bubble->destroyed());
 }
 
+// The success line stays, fades out and hides two seconds after it shows; a new line starts its time
+// again, even over one still fading.
+TEST_F(EffectBubble, TheSuccessLineFadesOutAfterItsTimeAndANewOneStartsAgain) {
+    sa::GameObject* line = Find("Popups/CenterScreenWarn");
+    auto* label = line->GetComponent<sa::Label>();
+    Player::ShowSuccess("Saved");
+    Frames(1);
+    EXPECT_TRUE(line->activeSelf());
+    EXPECT_EQ(label->text(), "Saved");
+    Frames(100);  // 1.7 s: fading
+    EXPECT_TRUE(line->activeSelf());
+    EXPECT_LT(label->alpha(), 1.f);
+    Player::ShowSuccess("Again");
+    Frames(1);
+    EXPECT_FLOAT_EQ(label->alpha(), 1.f);
+    Frames(100);
+    EXPECT_TRUE(line->activeSelf());
+    Frames(30);
+    EXPECT_FALSE(line->activeSelf());
+}
+
 TEST_F(EffectBubble, LevelUpBurstsStarsThatGoAfterFiveSeconds) {
     Player::AddtXP(10, {}, false, false);
     Frames(70);  // the commit levels up
