@@ -5,6 +5,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/VerticalLayout.h"
+#include "game/presentation/panels/EventOnDisable.h"
 #include "game/core/translation/TextTranslater.h"
 #include "game/presentation/buttons/LockExempt.h"
 #include "game/presentation/buttons/PressButton.h"
@@ -124,6 +125,11 @@ void BuildTableShop(sa::World& world) {
     sa::Handle<game::TTableBuyDialog> self(dialog);
     close->onClick.AddListener([self] {
         if (game::TTableBuyDialog* d = self.get()) d->Hide();
+    });
+    // Closed by any way (another panel opening included), the shop forgets its slot and lets the
+    // camera go.
+    panel->AddComponent<game::EventOnDisable>()->eventOnDisable.AddListener([self] {
+        if (game::TTableBuyDialog* d = self.get(); d && d->slot) d->Hide();
     });
     panel->SetActive(false);
     GuardPanel(panel, "TableShopDialog");

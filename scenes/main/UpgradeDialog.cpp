@@ -6,6 +6,7 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/VerticalLayout.h"
+#include "game/presentation/panels/EventOnDisable.h"
 #include "game/core/translation/TextTranslater.h"
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/tags/MultiTag.h"
@@ -206,6 +207,11 @@ void BuildUpgradeDialog(sa::World& world) {
         if (d->IsOpen()) d->Hide();
         d->Show(table);
     };
+    // Closed by any way (another panel opening included), the dialog lets go of its table and the
+    // camera.
+    panel->AddComponent<game::EventOnDisable>()->eventOnDisable.AddListener([ref] {
+        if (game::TUpgradeDialog* d = ref.get(); d && d->IsOpen()) d->Hide();
+    });
     panel->SetActive(false);
 }
 

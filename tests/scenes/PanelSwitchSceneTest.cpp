@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/driver/Runtime.h"
+#include "game/presentation/camera/CameraFocus.h"
+#include "game/tables/placement/TTableBuyDialog.h"
+#include "support/HeadlessGame.h"
+#include "support/TestStore.h"
+
+namespace {
+
+// A panel closed because another one opened lets go of what it held: the table shop forgets its
+// slot and the camera leaves the slot it was focused on.
+TEST(PanelSwitchSceneTest, TheShopClosedByAnotherPanelReleasesItsSlotAndTheCamera) {
+    auto game = test_support::OpenHeadlessGame(test_support::FreshTestFolder("panel-switch") / "save");
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(test_support::RunPlaytest(*game,
+                                          "wait 3.5\n"
+                                          "tap BeginCanvas/SwitchTheme/Content/Languages/en-US\n"
+                                          "wait 1.5\n"
+                                          "set-int prop_did_welcome_tutorial 1\n"
+                                          "set-int prop_did_department_tutorial 1\n"
+                                          "set-int prop_did_sell_tutorial 1\n"
+                                          "set-int prop_money 5000\n"
+                                          "tap BeginCanvas/SwitchTheme/Content/ThemeChoiceGroup/Play\n"
+                                          "wait 2.5\n"
+                                          "tap AgencyMap/Plot1\n"
+                                          "wait 0.5\n"
+                                          "tap DepartmentUi/DepartmentBuyDialog/Offers/StarExploration/Price\n"
+                                          "wait 0.5\n"
+                                          "tap DepartmentUi/NewDepartment/Close\n"
+                                          "wait 0.5\n"
+                                          "tap Popups/LevelUp/Close\n"
+                                          "wait 0.5\n"
+                                          "tap AgencyMap/StarExploration\n"
+                                          "wait 0.5\n"
+                                          "tap DepartmentUi/EnterButton\n"
+                                          "wait 2.5\n"
+                                          "tap Popups/LevelUp/Close\n"
+                                          "wait 0.5\n"
+                                          "tap StarExplorationDepartment/Slots/Tables/StarExplorationTable1/PTAdd\n"
+                                          "wait 0.5\n"
+                                          "expect-active TableShop/SafeArea/Dialog true\n"));
+    game::TTableBuyDialog* shop = game::TTableBuyDialog::reference.get();
+    game::CameraFocus* camera = game::CameraFocus::GetCameraFocus();
+    ASSERT_TRUE(shop && camera);
+    EXPECT_TRUE(shop->slot);
+    EXPECT_TRUE(camera->focus);
+
+    ASSERT_TRUE(test_support::RunPlaytest(*game,
+                                          "tap HUD/SafeArea/BottomBar/MissionsButton\n"
+                                          "wait 0.5\n"
+                                          "expect-active MissionList/SafeArea/Panel true\n"
+                                          "expect-active TableShop/SafeArea/Dialog false\n"));
+    EXPECT_FALSE(shop->slot);
+    EXPECT_FALSE(camera->focus);
+}
+
+}  // namespace
