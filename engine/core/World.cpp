@@ -122,6 +122,20 @@ void World::EndBuild() {
 void World::Register(Component* c) {
     c->order_ = nextComponentOrder_++;
     all_.push_back(c);
+    // The newest component has the highest order: appending keeps each list in creation order.
+    for (auto& [type, entry] : byType_) {
+        if (entry.test(c)) entry.members.push_back(c);
+    }
+}
+
+const std::vector<Component*>& World::Members(std::type_index type, TypeTest test) const {
+    auto found = byType_.find(type);
+    if (found != byType_.end()) return found->second.members;
+    TypeMembers entry{test, {}};
+    for (Component* c : all_) {
+        if (c && !c->removed_ && test(c)) entry.members.push_back(c);
+    }
+    return byType_.emplace(type, std::move(entry)).first->second.members;
 }
 
 void World::ActivateComponent(Component* c) {
@@ -162,6 +176,13 @@ void World::DestroyComponentNow(Component* c) {
             needsCompact_ = true;
             break;
         }
+    }
+    // Each type's list is in creation order: the component is found by its order.
+    const auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+    for (auto& [type, entry] : byType_) {
+        auto& list = entry.members;
+        const auto at = std::lower_bound(list.begin(), list.end(), c, byOrder);
+        if (at != list.end() && *at == c) list.erase(at);
     }
     startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), c), startQueue_.end());
     GameObject* owner = c->owner_;

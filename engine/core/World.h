@@ -2,6 +2,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -40,7 +43,8 @@ public:
     std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
 
     // Components of a type in creation order; inactive and never-activated objects are included
-    // when asked for.
+    // when asked for. A type's members are gathered on its first find and kept in step as components
+    // come and go, so a find costs the matches, never a walk over the whole scene.
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const;
     template <typename T>
@@ -117,6 +121,25 @@ private:
     bool ResumeRoutine(size_t index);
     void Compact();
 
+    using TypeTest = bool (*)(const Component*);
+    struct TypeMembers {
+        TypeTest test;
+        std::vector<Component*> members;  // creation order
+    };
+    template <typename T>
+    const std::vector<Component*>& MembersOf() const {
+        return Members(typeid(T), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+    }
+    const std::vector<Component*>& Members(std::type_index type, TypeTest test) const;
+    template <typename T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(c);
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
+
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<Component*> all_;  // creation order; removed entries are nulled, then compacted
     std::vector<Component*> startQueue_;
@@ -127,6 +150,7 @@ private:
     uint64_t nextObjectId_ = 1;
     uint64_t nextComponentOrder_ = 1;
     bool needsCompact_ = false;
+    mutable std::unordered_map<std::type_index, TypeMembers> byType_;
 
     struct RoutineEntry {
         RoutineId id;
@@ -163,10 +187,10 @@ private:
 
 template <typename T>
 T* World::FindObjectOfType(bool includeInactive) const {
-    for (Component* c : all_) {
-        if (!c || c->removed_) continue;
+    for (Component* c : MembersOf<T>()) {
+        if (c->removed_) continue;
         if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        return As<T>(c);
     }
     return nullptr;
 }
@@ -174,10 +198,10 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <typename T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    for (Component* c : all_) {
-        if (!c || c->removed_) continue;
+    for (Component* c : MembersOf<T>()) {
+        if (c->removed_) continue;
         if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        out.push_back(As<T>(c));
     }
     return out;
 }
