@@ -123,19 +123,24 @@ void World::Register(Component* c) {
     c->order_ = nextComponentOrder_++;
     all_.push_back(c);
     // The newest component has the highest order: appending keeps each list in creation order.
-    for (auto& [type, entry] : byType_) {
-        if (entry.test(c)) entry.members.push_back(c);
+    for (auto& entry : byType_) {
+        if (entry && entry->test(c)) entry->members.push_back(c);
     }
 }
 
-const std::vector<Component*>& World::Members(std::type_index type, TypeTest test) const {
-    auto found = byType_.find(type);
-    if (found != byType_.end()) return found->second.members;
-    TypeMembers entry{test, {}};
+size_t World::NextTypeSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
+const std::vector<Component*>& World::Members(size_t slot, TypeTest test) const {
+    if (slot >= byType_.size()) byType_.resize(slot + 1);
+    auto entry = std::make_unique<TypeMembers>(TypeMembers{test, {}});
     for (Component* c : all_) {
-        if (c && !c->removed_ && test(c)) entry.members.push_back(c);
+        if (c && !c->removed_ && test(c)) entry->members.push_back(c);
     }
-    return byType_.emplace(type, std::move(entry)).first->second.members;
+    byType_[slot] = std::move(entry);
+    return byType_[slot]->members;
 }
 
 void World::ActivateComponent(Component* c) {
@@ -179,8 +184,9 @@ void World::DestroyComponentNow(Component* c) {
     }
     // Each type's list is in creation order: the component is found by its order.
     const auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
-    for (auto& [type, entry] : byType_) {
-        auto& list = entry.members;
+    for (auto& entry : byType_) {
+        if (!entry) continue;
+        auto& list = entry->members;
         const auto at = std::lower_bound(list.begin(), list.end(), c, byOrder);
         if (at != list.end() && *at == c) list.erase(at);
     }

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -49,6 +47,10 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // The same components without a list made: visit(T*) returns true to stop. The visitor must not
+    // add or remove components.
+    template <typename T, typename F>
+    void VisitObjectsOfType(F&& visit, bool includeInactive = false) const;
 
     // Building: while a build is open, new objects stay dormant; closing the outermost build runs
     // created/enabled for all of them in creation order, so builders set fields first.
@@ -126,11 +128,20 @@ private:
         TypeTest test;
         std::vector<Component*> members;  // creation order
     };
+    // Each type found by gets a small number of its own on first use: its place in byType_.
+    static size_t NextTypeSlot();
+    template <typename T>
+    static size_t TypeSlot() {
+        static const size_t slot = NextTypeSlot();
+        return slot;
+    }
     template <typename T>
     const std::vector<Component*>& MembersOf() const {
-        return Members(typeid(T), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+        const size_t slot = TypeSlot<T>();
+        if (slot < byType_.size() && byType_[slot]) return byType_[slot]->members;
+        return Members(slot, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
     }
-    const std::vector<Component*>& Members(std::type_index type, TypeTest test) const;
+    const std::vector<Component*>& Members(size_t slot, TypeTest test) const;
     template <typename T>
     static T* As(Component* c) {
         if constexpr (std::is_base_of_v<Component, T>) {
@@ -150,7 +161,7 @@ private:
     uint64_t nextObjectId_ = 1;
     uint64_t nextComponentOrder_ = 1;
     bool needsCompact_ = false;
-    mutable std::unordered_map<std::type_index, TypeMembers> byType_;
+    mutable std::vector<std::unique_ptr<TypeMembers>> byType_;  // by type slot; empty until first found
 
     struct RoutineEntry {
         RoutineId id;
@@ -204,6 +215,15 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
         out.push_back(As<T>(c));
     }
     return out;
+}
+
+template <typename T, typename F>
+void World::VisitObjectsOfType(F&& visit, bool includeInactive) const {
+    for (Component* c : MembersOf<T>()) {
+        if (c->removed_) continue;
+        if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+        if (visit(As<T>(c))) return;
+    }
 }
 
 template <typename F>

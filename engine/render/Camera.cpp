@@ -9,12 +9,17 @@ namespace sa {
 
 Camera* Camera::Main(World& world) {
     Camera* first = nullptr;
-    for (Camera* c : world.FindObjectsOfType<Camera>()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (c->gameObject().tag() == "MainCamera") return c;
+    Camera* main = nullptr;
+    world.VisitObjectsOfType<Camera>([&](Camera* c) {
+        if (!c->isActiveAndEnabled()) return false;
+        if (c->gameObject().tag() == "MainCamera") {
+            main = c;
+            return true;
+        }
         if (!first) first = c;
-    }
-    return first;
+        return false;
+    });
+    return main ? main : first;
 }
 
 Camera* Camera::Main() {

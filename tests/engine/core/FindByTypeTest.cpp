@@ -54,6 +54,12 @@ TEST_F(FindByTypeTest, CreationOrderAndSubtypesWhicheverWasAskedFirst) {
     EXPECT_EQ(Found<Tagged>(world, false), (Names{"B"}));  // an interface the component also has
     EXPECT_EQ(world.FindObjectOfType<Other>()->gameObject().name(), "C");
     EXPECT_EQ(world.FindObjectOfType<Special>(), a->GetComponent<Special>());
+    Names visited;  // the visit sees the same order and stops when asked
+    world.VisitObjectsOfType<Marker>([&](Marker* m) {
+        visited.push_back(m->gameObject().name());
+        return visited.size() == 3;
+    });
+    EXPECT_EQ(visited, (Names{"P", "A", "B"}));
 }
 
 TEST_F(FindByTypeTest, InactiveAndNeverActivatedObjectsOnlyWhenAsked) {
