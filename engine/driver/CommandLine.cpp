@@ -1,3 +1,4 @@
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
@@ -14,6 +15,20 @@ bool ParseSize(std::string_view s, int& w, int& h) {
     auto b = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
     return a.ec == std::errc() && b.ec == std::errc() && a.ptr == s.data() + x && b.ptr == s.data() + s.size() &&
            w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+// Four comma-separated numbers, each finite and within 0..1000.
+bool ParseInsets(std::string_view s, std::array<float, 4>& out) {
+    for (size_t i = 0; i < 4; ++i) {
+        const size_t comma = s.find(',');
+        if ((i < 3) != (comma != std::string_view::npos)) return false;
+        const std::string part(s.substr(0, comma));
+        char* end = nullptr;
+        const double d = std::strtod(part.c_str(), &end);
+        if (part.empty() || end != part.c_str() + part.size() || !(d >= 0.0 && d <= 1000.0)) return false;
+        out[i] = static_cast<float>(d);
+        s = i < 3 ? s.substr(comma + 1) : std::string_view{};
+    }
+    return true;
 }
 }  // namespace
 
@@ -32,7 +47,9 @@ std::string CommandLineHelp(const std::string& program) {
            "                      0 when every expect held, 1 when one failed, 2 on a bad script line\n"
            "  --scene NAME        start in the scene NAME instead of the loading scene\n"
            "  --window WxH        window size (default 450x800)\n"
-           "  --screen WxH        headless screen and screenshot size (default 540x960)\n";
+           "  --screen WxH        headless screen and screenshot size (default 540x960)\n"
+           "  --safe-area L,T,R,B insets kept clear for notches and rounded corners, in reference\n"
+           "                      pixels (1080 across a portrait screen)\n";
 }
 
 std::optional<std::string> ParseCommandLine(int argc, char** argv, RuntimeOptions& o) {
@@ -74,6 +91,10 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, RuntimeOption
             o.scene = v;
         } else if (a == "--window") {
             if (!value(v) || !ParseSize(v, o.windowWidth, o.windowHeight)) return "--window takes WxH";
+        } else if (a == "--safe-area") {
+            std::array<float, 4> insets{};
+            if (!value(v) || !ParseInsets(v, insets)) return "--safe-area takes L,T,R,B (reference pixels, 0 to 1000)";
+            o.safeArea = insets;
         } else if (a == "--screen") {
             if (!value(v) || !ParseSize(v, o.screenWidth, o.screenHeight)) return "--screen takes WxH";
         } else {

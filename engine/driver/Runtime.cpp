@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <istream>
 
@@ -21,6 +22,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/util/Random.h"
@@ -143,6 +145,12 @@ bool Runtime::OpenWindow(std::string& error) {
 
 void Runtime::UpdateScreenSize() {
     Screen::SetSize(renderer_->width(), renderer_->height());
+    if (!options_.safeArea) return;
+    // Reference pixels become screen pixels at the interface's own scale.
+    const float s = Canvas::ScreenSpaceFrame().scale.x;
+    const auto& [l, t, r, b] = *options_.safeArea;
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    Screen::SetSafeArea({l * s, b * s, std::max(0.f, w - (l + r) * s), std::max(0.f, h - (t + b) * s)});
 }
 
 void Runtime::Start(const std::string& firstScene) {

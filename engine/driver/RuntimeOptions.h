@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,6 +20,9 @@ struct RuntimeOptions {
     int windowHeight = 800;
     int screenWidth = 540;  // headless screen (and screenshot) size
     int screenHeight = 960;
+    // Insets from the left, top, right and bottom edges, in reference pixels, that a device keeps
+    // for notches and rounded corners; none by default.
+    std::optional<std::array<float, 4>> safeArea;
     bool help = false;
 };
 

@@ -21,12 +21,9 @@
 namespace sa {
 
 Vec2 Runtime::ReferenceToScreen(float x, float y) const {
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
-    const float scale = std::min(w / Canvas::kReferenceResolution.x, h / Canvas::kReferenceResolution.y);
-    const float offX = (w - Canvas::kReferenceResolution.x * scale) * 0.5f;
-    const float offY = (h - Canvas::kReferenceResolution.y * scale) * 0.5f;
-    return {offX + x * scale, h - (offY + y * scale)};
+    // Reference pixels measure the interface column from its top-left corner.
+    const UiFrame f = Canvas::ScreenSpaceFrame();
+    return f.ToScreen({x, f.rect.yMax() - y});
 }
 
 void Runtime::TapScreen(Vec2 pos) {
@@ -115,12 +112,9 @@ std::optional<std::string> Runtime::LabelText(const std::string& path) {
 }
 
 Vec2 Runtime::ScreenToReference(Vec2 p) const {
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
-    const float scale = std::min(w / Canvas::kReferenceResolution.x, h / Canvas::kReferenceResolution.y);
-    const float offX = (w - Canvas::kReferenceResolution.x * scale) * 0.5f;
-    const float offY = (h - Canvas::kReferenceResolution.y * scale) * 0.5f;
-    return {(p.x - offX) / scale, (h - p.y - offY) / scale};
+    const UiFrame f = Canvas::ScreenSpaceFrame();
+    if (!(f.scale.x > 0.f)) return {};
+    return {(p.x - f.origin.x) / f.scale.x, f.rect.yMax() - (p.y - f.origin.y) / f.scale.y};
 }
 
 std::optional<PlaytestTarget::Position> Runtime::PositionOf(const std::string& path, std::string& why) {

@@ -35,6 +35,9 @@ CameraView Camera::View(float pixelWidth, float pixelHeight) const {
     CameraView v;
     v.position = transform().position();
     v.orthographicSize = orthographicSize;
+    // A target narrower than the reference shape sees the same width and more height, never less width.
+    if (referenceAspect > 0.f && pixelWidth > 0.f && pixelHeight > 0.f && pixelWidth / pixelHeight < referenceAspect)
+        v.orthographicSize *= referenceAspect / (pixelWidth / pixelHeight);
     v.cullingMask = cullingMask;
     v.background = backgroundColor;
     v.pixelWidth = pixelWidth;

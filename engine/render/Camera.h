@@ -13,6 +13,9 @@ class World;
 class Camera : public Component {
   public:
     float orthographicSize = 5.f;
+    // Width over height of the shape orthographicSize is set for; 0 = none. On a narrower screen (a
+    // tall phone) the view grows in height to keep that shape's width.
+    float referenceAspect = 0.f;
     uint32_t cullingMask = ObjectLayers::kEverything;
     Color backgroundColor = Color::Hex(0x0B1026);
 

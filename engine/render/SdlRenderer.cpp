@@ -148,8 +148,10 @@ void SdlRenderer::DrawSliced(const Texture& texture, const Rect& dst, float bord
     d = std::min({d, dst.w * 0.5f, dst.h * 0.5f});
     const float sx[4] = {0.f, b, tw - b, tw};
     const float sy[4] = {0.f, b, th - b, th};
-    const float dx[4] = {dst.x, dst.x + d, dst.xMax() - d, dst.xMax()};
-    const float dy[4] = {dst.y, dst.y + d, dst.yMax() - d, dst.yMax()};
+    // Piece edges on whole pixels: pieces rounded apart leave a gap or an overlap at a fractional scale.
+    const auto px = [](float v) { return std::round(v); };
+    const float dx[4] = {px(dst.x), px(dst.x + d), px(dst.xMax() - d), px(dst.xMax())};
+    const float dy[4] = {px(dst.y), px(dst.y + d), px(dst.yMax() - d), px(dst.yMax())};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};

@@ -20,18 +20,27 @@ Vec2 Canvas::pixelSize() const {
     return {r.w, r.h};
 }
 
+UiFrame Canvas::ScreenSpaceFrame(float sw, float sh) {
+    UiFrame f;
+    f.valid = true;
+    const float s = std::max(0.f, std::min(sw / kReferenceResolution.x, sh / kReferenceResolution.y));
+    // Taller than the reference: the column grows to the screen's height, so top and bottom anchors
+    // reach the screen's edges and full-height layers cover it.
+    const float height = s > 0.f ? std::max(kReferenceResolution.y, sh / s) : kReferenceResolution.y;
+    f.scale = {s, s};
+    f.rect = {0.f, 0.f, kReferenceResolution.x, height};
+    f.origin = {(sw - kReferenceResolution.x * s) * 0.5f, (sh - height * s) * 0.5f};
+    return f;
+}
+
+UiFrame Canvas::ScreenSpaceFrame() {
+    return ScreenSpaceFrame(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
+
 UiFrame Canvas::RootFrame() const {
     UiFrame f;
     f.valid = true;
-    if (mode_ == Mode::ScreenSpace) {
-        const float sw = static_cast<float>(Screen::width());
-        const float sh = static_cast<float>(Screen::height());
-        const float s = std::max(0.f, std::min(sw / kReferenceResolution.x, sh / kReferenceResolution.y));
-        f.scale = {s, s};
-        f.rect = {0.f, 0.f, kReferenceResolution.x, kReferenceResolution.y};
-        f.origin = {(sw - kReferenceResolution.x * s) * 0.5f, (sh - kReferenceResolution.y * s) * 0.5f};
-        return f;
-    }
+    if (mode_ == Mode::ScreenSpace) return ScreenSpaceFrame();
     // World space: the canvas' own rect (size and pivot) placed at its transform.
     const GameObject& go = gameObject();
     Vec2 size{kReferenceResolution};

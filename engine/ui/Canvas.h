@@ -8,10 +8,12 @@
 
 namespace sa {
 
-// Root of an interface tree. Screen-space canvases lay out in a reference resolution (1080 x 1920)
-// scaled to the screen keeping the aspect and centred. World-space canvases sit in the world at
-// their transform (world units per canvas unit = the transform's scale) and reach the screen
-// through the camera given to them.
+// Root of an interface tree. Screen-space canvases lay out in a portrait column 1080 units wide,
+// scaled so that the 1080 x 1920 reference fits the screen: a screen taller than the reference
+// makes the column taller (the column always reaches the screen's top and bottom), a wider one
+// leaves it 1920 high and centred, with the screen's sides outside it. World-space canvases sit in
+// the world at their transform (world units per canvas unit = the transform's scale) and reach the
+// screen through the camera given to them.
 class Canvas : public Component {
   public:
     enum class Mode { ScreenSpace, WorldSpace };
@@ -36,6 +38,9 @@ class Canvas : public Component {
     Rect pixelRect() const { return RootFrame().ScreenRect(); }
     // The frame the canvas' children lay out in.
     UiFrame RootFrame() const;
+    // The frame of every screen-space canvas on a screen of that size (the current screen's by default).
+    static UiFrame ScreenSpaceFrame(float screenWidth, float screenHeight);
+    static UiFrame ScreenSpaceFrame();
 
   private:
     Mode mode_ = Mode::ScreenSpace;

@@ -4,8 +4,8 @@
 
 namespace sa {
 
-// Keeps its object's rect on the device's safe area: anchors = safe rectangle / canvas pixel size,
-// refreshed when the screen or the safe area changes.
+// Keeps its object's rect on the device's safe area within its canvas (anchors from the safe
+// rectangle, clipped to the canvas, over its parent's rect), refreshed every frame.
 class SafeArea : public Component {
   public:
     // Applies at once (also done every frame).

@@ -1,6 +1,7 @@
 #include "scenes/loading/LoadingScene.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/FullBleed.h"
 #include "game/core/startup/AsyncLoadScene.h"
 #include "game/presentation/effects/TextBlink.h"
 #include "scenes/build/UiBuilder.h"
@@ -13,7 +14,9 @@ void BuildLoadingScene(sa::World& world) {
     cam->AddComponent<sa::Camera>();
 
     sa::GameObject* canvas = MakeCanvas(world, "LoadingCanvas", 0);
-    AddImage(MakeFill(canvas, "Background"), sa::Color::White(), "bg_space");
+    sa::GameObject* background = MakeFill(canvas, "Background");
+    background->AddComponent<sa::FullBleed>();
+    AddImage(background, sa::Color::White(), "bg_space");
     sa::GameObject* title = MakeRect(canvas, "Title", anchor::kCenter, {0.f, 120.f}, {900.f, 120.f});
     AddLabel(title, "Space Agency", type::kHeading * 1.4f, palette::kText, true);
     sa::GameObject* line = MakeRect(canvas, "Status", anchor::kCenter, {0.f, -40.f}, {900.f, 80.f});

@@ -3,6 +3,7 @@
 #include "engine/services/AdvertServices.h"
 #include "engine/services/LocalAdvertService.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/FullBleed.h"
 #include "engine/ui/SafeArea.h"
 #include "game/agency/adverts/AdvertVideoPanel.h"
 #include "game/agency/adverts/StoreManager.h"
@@ -101,6 +102,7 @@ void BuildRewardsPanel(sa::World& world) {
 void BuildStandInVideo(sa::World& world) {
     sa::GameObject* canvas = MakeCanvas(world, "AdvertVideo", order::kBlackScreen - 50);
     sa::GameObject* panel = MakeFill(canvas, "Panel");
+    panel->AddComponent<sa::FullBleed>();
     AddImage(panel, palette::kSpaceDeep)->SetRaycastTarget(true);
     sa::GameObject* safe = MakeFill(panel, "SafeArea");
     safe->AddComponent<sa::SafeArea>();

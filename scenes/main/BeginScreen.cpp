@@ -1,4 +1,5 @@
 #include "engine/ui/Animator.h"
+#include "engine/ui/FullBleed.h"
 #include "engine/ui/VerticalLayout.h"
 #include "game/core/startup/BlackScreenTransition.h"
 #include "game/core/startup/DisableBeginScreen.h"
@@ -31,7 +32,10 @@ constexpr Language kLanguages[] = {
 void BuildBeginScreen(sa::World& world) {
     sa::GameObject* canvas = MakeCanvas(world, "BeginCanvas", 100);
     sa::GameObject* screen = MakeFill(canvas, "SwitchTheme");
-    AddImage(screen, sa::Color::White(), "bg_space")->SetRaycastTarget(true);  // covers the game until Play
+    // The backdrop covers the whole window and the game under it until Play; the content keeps to the column.
+    sa::GameObject* backdrop = MakeFill(screen, "Backdrop");
+    backdrop->AddComponent<sa::FullBleed>();
+    AddImage(backdrop, sa::Color::White(), "bg_space")->SetRaycastTarget(true);
     auto* begin = screen->AddComponent<game::DisableBeginScreen>();
     begin->beginScreen = sa::Handle<sa::GameObject>(screen);
     if (sa::GameObject* music = world.FindPath("Audio/MenuMusic")) {
@@ -110,6 +114,7 @@ void BuildBeginScreen(sa::World& world) {
 void BuildBlackScreen(sa::World& world) {
     sa::GameObject* canvas = MakeCanvas(world, "BlackCanvas", 1000);
     sa::GameObject* black = MakeFill(canvas, "BlackScreen");
+    black->AddComponent<sa::FullBleed>();
     auto* image = AddImage(black, sa::Color::Black());
     image->SetRaycastTarget(false);
     auto* fade = black->AddComponent<game::BlackScreenTransition>();

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/CoreServices.h"
 #include "game/core/calendar/DateEventHandler.h"
 #include "game/core/economy/MoneyMiddleware.h"
@@ -34,7 +35,9 @@ void BuildManagers(sa::World& world) {
     cam->SetTag("MainCamera");
     cam->transform().SetLocalPosition({0.f, 0.f, -10.f});
     // The camera sees the whole 1080x1920 backdrop (100 pixels a unit).
-    cam->AddComponent<sa::Camera>()->orthographicSize = 9.6f;
+    auto* camera = cam->AddComponent<sa::Camera>();
+    camera->orthographicSize = 9.6f;
+    camera->referenceAspect = sa::Canvas::kReferenceResolution.x / sa::Canvas::kReferenceResolution.y;
     sa::GameObject* space = world.CreateObject("Space");
     auto* backdrop = space->AddComponent<sa::SpriteRenderer>();
     backdrop->SetSprite("bg_space");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -105,8 +107,9 @@ class NewPlayerBot {
 class TutorialRestartTest : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
+        // Per process too: other checkouts may run this same test at the same time.
         dir = std::filesystem::temp_directory_path() /
-              ("sa-tutorial-restart-" + std::to_string(GetParam()));
+              ("sa-tutorial-restart-" + std::to_string(GetParam()) + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
     }
     void TearDown() override {
@@ -163,7 +166,7 @@ namespace {
 // A level-up on screen when the first conversation locks every button (the start-up experience
 // reaching level 2 on a second start) can still be closed, and the naming page goes on under it.
 TEST(TutorialLockTest, PopUpShownWhenTheLockBeginsStillCloses) {
-    const auto dir = std::filesystem::temp_directory_path() / "sa-tutorial-lock";
+    const auto dir = std::filesystem::temp_directory_path() / ("sa-tutorial-lock-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     game::CameraFocusLink::onStop = nullptr;
     game::CameraFocusLink::Stop();

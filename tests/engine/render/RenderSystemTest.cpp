@@ -81,6 +81,24 @@ TEST_F(RenderSystemTest, CameraMapsScreenAndWorld) {
     }
 }
 
+// With a reference shape, a taller screen sees the same width and more height; a wider one the same
+// height and more width.
+TEST_F(RenderSystemTest, CameraKeepsTheReferenceWidthOnTallScreens) {
+    camera_->orthographicSize = 9.6f;
+    camera_->referenceAspect = 1080.f / 1920.f;
+    struct Case {
+        int w, h;
+        float viewW, viewH;
+    } cases[] = {{540, 960, 10.8f, 19.2f}, {1080, 2400, 10.8f, 24.f}, {1200, 1600, 14.4f, 19.2f}};
+    for (const Case& c : cases) {
+        Screen::SetSize(c.w, c.h);
+        const Rect view = camera_->ViewRect();
+        EXPECT_NEAR(view.w, c.viewW, 1e-3f) << c.w << "x" << c.h;
+        EXPECT_NEAR(view.h, c.viewH, 1e-3f) << c.w << "x" << c.h;
+    }
+    Screen::SetSize(1080, 1920);
+}
+
 TEST_F(RenderSystemTest, MainCameraIsTheTaggedOneElseTheFirst) {
     GameObject* other = world_.CreateObject("Other");
     Camera* second = other->AddComponent<Camera>();

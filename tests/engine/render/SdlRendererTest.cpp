@@ -138,3 +138,25 @@ TEST(SdlRendererTest, WindowRendererFallsBackToSoftware) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+// A nine-slice box at a fractional place and scale shows no line of the background between its
+// pieces: every pixel well inside the box is the texture's colour.
+TEST(SdlRendererTest, SlicedBoxHasNoSeamsAtFractionalScales) {
+    auto r = Renderer::CreateHeadless(200, 120);
+    ASSERT_TRUE(r);
+    auto tex = r->CreateTexture(Solid(64, 64, {255, 255, 255, 255}));
+    ASSERT_TRUE(tex);
+    for (const float scale : {0.37f, 0.5f, 0.6667f, 1.13f}) {
+        for (const float x : {3.3f, 10.5f, 17.71f}) {
+            r->Clear(Color::Black());
+            const Rect box{x, 7.4f, 151.3f, 96.6f};
+            r->DrawSliced(*tex, box, 20.f, scale, Color::White());
+            const Picture p = r->ReadPixels();
+            int dark = 0;
+            for (int py = static_cast<int>(box.y) + 2; py < static_cast<int>(box.yMax()) - 2; ++py)
+                for (int px = static_cast<int>(box.x) + 2; px < static_cast<int>(box.xMax()) - 2; ++px)
+                    if (p.GetPixel(px, py).r < 250) ++dark;
+            EXPECT_EQ(dark, 0) << "scale " << scale << " at x " << x;
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/FullBleed.h"
 #include "engine/ui/SafeArea.h"
 #include "tests/engine/ui/UiScene.h"
 
@@ -81,6 +82,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndStretchOnTheReferenceScreen) {
                "child of scaled panel");
 }
 
+// Tall phones get a taller column reaching the screen's edges; wide screens a centred column.
 TEST_F(RectTransformTest, CanvasScalesToOtherScreensKeepingAspect) {
     GameObject* topRight = Box("TopRight", {0.f, 0.f}, {100.f, 100.f});
     auto* rt = topRight->GetComponent<RectTransform>();
@@ -92,7 +94,7 @@ TEST_F(RectTransformTest, CanvasScalesToOtherScreensKeepingAspect) {
         Rect canvasPx, boxPx;
     } cases[] = {
         {540, 960, 0.5f, {0.f, 0.f, 540.f, 960.f}, {490.f, 910.f, 50.f, 50.f}},
-        {1080, 2340, 1.f, {0.f, 210.f, 1080.f, 1920.f}, {980.f, 2030.f, 100.f, 100.f}},   // tall phone
+        {1080, 2340, 1.f, {0.f, 0.f, 1080.f, 2340.f}, {980.f, 2240.f, 100.f, 100.f}},     // tall phone
         {1440, 1920, 1.f, {180.f, 0.f, 1080.f, 1920.f}, {1160.f, 1820.f, 100.f, 100.f}},  // tablet
     };
     for (const auto& c : cases) {
@@ -117,6 +119,23 @@ TEST_F(RectTransformTest, SafeAreaFollowsTheDeviceSafeRectangle) {
     EXPECT_NEAR(rt->anchorMin().y, 0.05f, 1e-6f);
     EXPECT_NEAR(rt->anchorMax().y, 0.95f, 1e-6f);
     ExpectRect(rt->ScreenRect(), {0.f, 48.f, 540.f, 864.f}, "fitted");
+    Screen::ClearSafeArea();
+}
+
+// On a wide screen the safe area stops at the column, and a full-bleed layer under a panel still
+// covers the whole window.
+TEST_F(RectTransformTest, WideScreenKeepsTheInterfaceInTheColumnAndBackdropsFullBleed) {
+    Screen::SetSize(1440, 1920);
+    Screen::SetSafeArea({40.f, 0.f, 1360.f, 1880.f});  // rounded corners on the sides, a bar on top
+    GameObject* safe = world.CreateObject("SafeArea", canvasObj);
+    safe->AddComponent<SafeArea>();
+    GameObject* panel = Box("Panel", {540.f, 960.f}, {400.f, 600.f});
+    GameObject* backdrop = world.CreateObject("Backdrop", panel);
+    backdrop->AddComponent<FullBleed>();
+    Frame();
+    ExpectRect(safe->GetComponent<RectTransform>()->ScreenRect(), {180.f, 0.f, 1080.f, 1880.f}, "safe in column");
+    ExpectRect(backdrop->GetComponent<RectTransform>()->ScreenRect(), {0.f, 0.f, 1440.f, 1920.f}, "full bleed");
+    Screen::ClearSafeArea();
 }
 
 }  // namespace
