@@ -1,11 +1,12 @@
 // Preference store: the cost of a buffered write (no SQL per write) and of one frame's commit.
 // Targets: at least 200,000 buffered writes/s; a commit of 100 changed keys in at most 0.3 ms.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,8 +21,11 @@ struct BenchStore {
     fs::path dir;
     std::unique_ptr<sa::PreferenceStore> store;
     explicit BenchStore(const char* name) {
-        dir = fs::temp_directory_path() / ("sa-store-bench-" + std::to_string(getpid()) + "-" + name);
-        fs::remove_all(dir);
+        // A new folder for this run alone: two benchmark runs at once must not share a save.
+        std::string pattern =
+            (fs::temp_directory_path() / (std::string("sa-store-bench-") + name + "-XXXXXX")).string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("could not make a folder from " + pattern);
+        dir = pattern;
         sa::StoreOptions o;
         o.dbPath = dir / "prefs.db";
         o.keyFilePath = dir / "prefs.key";

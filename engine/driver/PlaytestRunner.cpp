@@ -130,10 +130,14 @@ int PlaytestRunner::RunLine(const std::string& raw, int n) {
         target_.RunFrames(frames);
     } else if (cmd == "tap") {
         if (rest.empty()) return Bad(n, "tap PATH");
-        if (!target_.TapPath(rest, why)) return Fail("line " + std::to_string(n) + ": tap " + rest + ": " + why);
+        if (!target_.TapPath(rest, why)) {
+            return Fail("line " + std::to_string(n) + ": tap " + rest + ": " + why);
+        }
     } else if (cmd == "tap-tag") {
         if (rest.empty()) return Bad(n, "tap-tag TAG");
-        if (!target_.TapTag(rest, why)) return Fail("line " + std::to_string(n) + ": tap-tag " + rest + ": " + why);
+        if (!target_.TapTag(rest, why)) {
+            return Fail("line " + std::to_string(n) + ": tap-tag " + rest + ": " + why);
+        }
     } else if (cmd == "tap-at") {
         float x = 0, y = 0;
         if (args.size() != 2 || !ParseNumber(args[0], x) || !ParseNumber(args[1], y) || !OnScreenScale(x) ||

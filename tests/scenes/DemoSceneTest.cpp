@@ -10,6 +10,7 @@
 #include "engine/util/Png.h"
 #include "scenes/SceneCatalog.h"
 #include "support/HeadlessGame.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& p) {
 // The whole program path headless: scenes load, a scripted tap reaches the button through the
 // input routing, the label changes, and the screenshot is a real picture of the screen.
 TEST(DemoSceneTest, TapChangesLabelAndScreenshotIsARealPicture) {
-    const auto dir = std::filesystem::temp_directory_path() / "sa-demo-scene-test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const test_support::TestFolder dir("demo-scene");
     auto game = test_support::OpenHeadlessGame(dir / "save", "Demo");
     ASSERT_TRUE(game);
     sa::Runtime& runtime = *game;

@@ -8,6 +8,7 @@
 #include "engine/driver/Runtime.h"
 #include "game/core/signals/IMissionSignal.h"
 #include "support/HeadlessGame.h"
+#include "support/TestFolder.h"
 #include "support/TestStore.h"
 
 namespace {
@@ -21,7 +22,8 @@ std::string Join(const std::vector<std::string>& names) {
 // Every service a subsystem requires is bound (or declared absent with its reason) once the main
 // scene runs, and none of them outlives it when another scene loads.
 TEST(MainSceneServicesTest, EverythingRequiredIsBoundAndGoesWithTheScene) {
-    auto game = test_support::OpenHeadlessGame(test_support::FreshTestFolder("services") / "save");
+    const test_support::TestFolder dir("services");
+    auto game = test_support::OpenHeadlessGame(dir / "save");
     ASSERT_TRUE(game);
     sa::Runtime& runtime = *game;
     std::istringstream start("wait 3.5\n");

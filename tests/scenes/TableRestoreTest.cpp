@@ -13,6 +13,7 @@
 #include "game/tables/framework/TableBehaviour.h"
 #include "scenes/SceneCatalog.h"
 #include "support/HeadlessGame.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ namespace {
 class TableRestoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "sa-table-restore-test";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = test_support::FreshTestFolder("table-restore");
     }
     void TearDown() override {
         game::DisableBeginScreen::DISABLED_BEGIN_SCREEN = false;

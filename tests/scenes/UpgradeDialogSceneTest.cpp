@@ -14,15 +14,14 @@
 #include "game/tables/upgrades/TUpgradeDialog.h"
 #include "scenes/SceneCatalog.h"
 #include "support/HeadlessGame.h"
+#include "support/TestFolder.h"
 
 namespace {
 
 // The dialog in the real main scene: a tap on a finder table opens it over the agency, a purchase
 // goes through its price button, and the picture of it is taken.
 TEST(UpgradeDialogSceneTest, OpensOverTheAgencyAndBuysThroughItsButton) {
-    const auto dir = std::filesystem::temp_directory_path() / "sa-upgrade-dialog-test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const test_support::TestFolder dir("upgrade-dialog");
     auto game = test_support::OpenHeadlessGame(dir / "save");
     ASSERT_TRUE(game);
     sa::Runtime& runtime = *game;

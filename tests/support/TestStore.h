@@ -1,24 +1,15 @@
 #pragma once
 // A save of its own for each test: a fresh folder named after the running test, and a quiet store in it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/store/PreferenceStore.h"
+#include "support/TestFolder.h"
 
 namespace test_support {
-
-inline std::filesystem::path FreshTestFolder(const std::string& prefix) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("sa-" + prefix + "-" + std::to_string(::getpid()) + "-" +
-                                                  info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(dir);
-    return dir;
-}
 
 inline std::unique_ptr<sa::PreferenceStore> OpenTestStore(const std::filesystem::path& dir) {
     sa::StoreOptions o;

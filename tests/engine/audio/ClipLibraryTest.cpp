@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "TestClips.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "support/TestFolder.h"
 
 namespace sa {
 namespace {
@@ -15,8 +15,7 @@ namespace fs = std::filesystem;
 class ClipLibraryTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("sa_cliplib_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = test_support::FreshTestFolder("cliplib");
         fs::create_directories(dir / "sub");
         Write(dir / "sound_button.wav", test::SineWav(0.25));
         Write(dir / "sub" / "hidden.wav", test::SineWav(0.25));

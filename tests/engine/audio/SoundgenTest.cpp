@@ -1,6 +1,5 @@
 // Runs the sound generator into a temporary folder and checks what it wrote.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <iterator>
 
 #include "engine/audio/Wav.h"
+#include "support/TestFolder.h"
 
 namespace sa {
 namespace {
@@ -32,8 +32,7 @@ class SoundgenTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!fs::exists(kSoundgen)) GTEST_SKIP() << "soundgen not built at " << kSoundgen;
-        dir = fs::temp_directory_path() / ("sa_soundgen_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        dir = test_support::FreshTestFolder("soundgen");
     }
     // Runs soundgen into `out` for the given names (all when empty); returns its exit status.
     static int Run(const fs::path& out, const std::string& names = {}) {

@@ -9,6 +9,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/TestFolder.h"
 
 using namespace sa;
 
@@ -209,10 +210,9 @@ TEST_F(RenderSystemTest, OverlaysDrawAfterTheWorldInOrderAndScreenshotsSave) {
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
     EXPECT_EQ(shot.GetPixel(25, 100), kBlue);
     EXPECT_EQ(shot.GetPixel(75, 100), kRed);
-    const std::string path = std::string(SA_TEST_BIN_DIR) + "/render-shot.png";
-    EXPECT_TRUE(Screenshot::SavePng(world_, system, 100, 200, path));
-    EXPECT_FALSE(
-        Screenshot::SavePng(world_, system, 100, 200, std::string(SA_TEST_BIN_DIR) + "/no/dir/x.png"));
+    const test_support::TestFolder dir("render-shot");
+    EXPECT_TRUE(Screenshot::SavePng(world_, system, 100, 200, (dir / "shot.png").string()));
+    EXPECT_FALSE(Screenshot::SavePng(world_, system, 100, 200, (dir / "no/dir/x.png").string()));
     system.RemoveOverlay(a);
     system.RemoveOverlay(b);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/util/Png.h"
+#include "support/TestFolder.h"
 
 using namespace sa;
 
@@ -14,10 +15,7 @@ namespace {
 class SpriteLibraryTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        // A folder per test: the tests of this suite run as separate processes at the same time.
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::path(SA_TEST_BIN_DIR) / (std::string("render-sprites-") + info->name());
-        std::filesystem::remove_all(dir_);
+        dir_ = test_support::FreshTestFolder("render-sprites");
         std::filesystem::create_directories(dir_ / "assets" / "sprites" / "ui");
         Picture p(3, 2);
         p.Fill({10, 20, 30, 255});
@@ -28,7 +26,10 @@ class SpriteLibraryTest : public ::testing::Test {
         sub_ = Log::Subscribe(
             [this](LogKind, const std::string& text, const std::string&) { lines_.push_back(text); });
     }
-    void TearDown() override { Log::Unsubscribe(sub_); }
+    void TearDown() override {
+        Log::Unsubscribe(sub_);
+        std::filesystem::remove_all(dir_);
+    }
     static void Write(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

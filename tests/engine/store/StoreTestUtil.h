@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/store/PreferenceStore.h"
+#include "support/TestFolder.h"
 
 namespace sa::storetest {
 
@@ -24,11 +25,7 @@ struct LogLine {
 class StoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("sa-store-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = test_support::FreshTestFolder("store");
         dbPath = dir / "prefs.db";
         keyPath = dir / "prefs.key";
     }

@@ -10,6 +10,7 @@
 #include "game/core/calendar/DateEventHandler.h"
 #include "game/core/calendar/DateProvider.h"
 #include "game/core/store/PlayerStore.h"
+#include "support/TestFolder.h"
 
 using namespace game;
 
@@ -18,10 +19,7 @@ namespace {
 class CalendarTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ =
-            std::filesystem::temp_directory_path() /
-            ("sa-calendar-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
+        dir_ = test_support::FreshTestFolder("calendar");
         OpenStore();
     }
     void TearDown() override {

@@ -14,6 +14,7 @@
 #include "game/core/stats/NumberFormatProvider.h"
 #include "game/core/stats/StringProvider.h"
 #include "game/core/store/PlayerStore.h"
+#include "support/TestFolder.h"
 
 using namespace game;
 
@@ -23,9 +24,7 @@ namespace {
 class StatsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("sa-stats-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
+        dir_ = test_support::FreshTestFolder("stats");
         store_ = std::make_unique<sa::PreferenceStore>(
             sa::StoreOptions{dir_ / "prefs.db", dir_ / "prefs.key", {}, true});
         PlayerStore::SetStore(store_.get());

@@ -15,6 +15,7 @@
 #include "game/core/translation/LangButton.h"
 #include "game/core/translation/TextTranslater.h"
 #include "game/core/translation/Translation.h"
+#include "support/TestFolder.h"
 
 using namespace game;
 
@@ -24,9 +25,7 @@ class TranslationComponentsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         sa::Log::SetEcho(false);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("sa-lang-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
+        dir_ = test_support::FreshTestFolder("lang");
         store_ = std::make_unique<sa::PreferenceStore>(
             sa::StoreOptions{dir_ / "prefs.db", dir_ / "prefs.key", {}, true});
         PlayerStore::SetStore(store_.get());
