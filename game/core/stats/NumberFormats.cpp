@@ -30,6 +30,12 @@ size_t SeparatorBeforeDigit(std::string_view text, size_t pos, std::string_view 
     return after < text.size() && IsDigit(text[after]) ? separator.size() : 0;
 }
 
+// Whether the separator ends just before `pos`.
+bool SeparatorEndsAt(std::string_view text, size_t pos, std::string_view separator) {
+    return !separator.empty() && pos >= separator.size() &&
+           text.substr(pos - separator.size(), separator.size()) == separator;
+}
+
 // A colour code: '#' and 6 or 8 hex digits, or 3 or 4 of them with at least one letter (a bare
 // "#12" is a number, as in "Mission #12").
 size_t ColourCodeEnd(std::string_view text, size_t hash) {
@@ -85,8 +91,11 @@ std::string NumberFormats::FormatStringNumbers(std::string_view text) {
             }
         } else if (IsDigit(c)) {
             size_t end = DigitRunEnd(text, i);
+            // A run with leading zeros ("Code 007", the minutes of "10:05") or right after a separator
+            // ("Ver.10000") is a code, a time or a version, not an amount.
+            bool formatted = (end - i > 1 && c == '0') || SeparatorEndsAt(text, i, culture.groupSeparator) ||
+                             SeparatorEndsAt(text, i, culture.decimalSeparator);
             // Digits joined by separators are a number that is already formatted.
-            bool formatted = false;
             for (;;) {
                 size_t sep = SeparatorBeforeDigit(text, end, culture.groupSeparator);
                 if (sep == 0) sep = SeparatorBeforeDigit(text, end, culture.decimalSeparator);

@@ -46,6 +46,7 @@ TEST(FormatNumber, UsesTheDeviceCulture) {
     EXPECT_EQ(NumberFormats::FormatNumber(9999), "9.999");
     EXPECT_EQ(NumberFormats::FormatNumber(12345), "12,35k");
     EXPECT_EQ(NumberFormats::FormatStringNumbers("Preço: 12345 e 1000"), "Preço: 12,35k e 1.000");
+    EXPECT_EQ(NumberFormats::FormatStringNumbers("Ver.10000, Ver,10000"), "Ver.10000, Ver,10000");
     sa::NumberCulture::SetCurrent(sa::NumberCulture::English());
 }
 
@@ -63,7 +64,15 @@ TEST(FormatStringNumbers, ReplacesEachNumberWhereItStands) {
         {"100 then 100000", "100 then 100k"},
         {"12345 and 12345", "12.35k and 12.35k"},
         {"1000/10000", "1,000/10k"},
-        {"007", "7"},
+        // Codes, times and versions are not amounts.
+        {"Code 007", "Code 007"},
+        {"007", "007"},
+        {"05000 and 0", "05000 and 0"},
+        {"10:05", "10:05"},
+        {"at 10:05 pay 25000", "at 10:05 pay 25k"},
+        {"Ver.10000", "Ver.10000"},
+        {"Ver,10000 or .5000", "Ver,10000 or .5000"},
+        {"Ver.10000 costs 10000", "Ver.10000 costs 10k"},
         {"99999999999 stars", "99999999999 stars"},  // too long for 32 bits
         {"2147483647", "2147.5M"},
         {"2147483648", "2147483648"},
