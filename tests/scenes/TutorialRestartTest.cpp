@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "game/goals/tutorial/TutorialManager.h"
 #include "game/presentation/dialog/Dialog.h"
 #include "support/HeadlessGame.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -107,10 +107,7 @@ class NewPlayerBot {
 class TutorialRestartTest : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
-        // Per process too: other checkouts may run this same test at the same time.
-        dir = std::filesystem::temp_directory_path() /
-              ("sa-tutorial-restart-" + std::to_string(GetParam()) + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
+        dir = test_support::FreshTestFolder("tutorial-restart");
     }
     void TearDown() override {
         game::DisableBeginScreen::DISABLED_BEGIN_SCREEN = false;
@@ -166,8 +163,7 @@ namespace {
 // A level-up on screen when the first conversation locks every button (the start-up experience
 // reaching level 2 on a second start) can still be closed, and the naming page goes on under it.
 TEST(TutorialLockTest, PopUpShownWhenTheLockBeginsStillCloses) {
-    const auto dir = std::filesystem::temp_directory_path() / ("sa-tutorial-lock-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const test_support::TestFolder dir("tutorial-lock");
     game::CameraFocusLink::onStop = nullptr;
     game::CameraFocusLink::Stop();
     auto runtime = test_support::OpenHeadlessGame(dir / "save");
@@ -196,7 +192,6 @@ TEST(TutorialLockTest, PopUpShownWhenTheLockBeginsStillCloses) {
                                           "expect prop_agency_name Nova\n"));
     runtime.reset();
     game::DisableBeginScreen::DISABLED_BEGIN_SCREEN = false;
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
