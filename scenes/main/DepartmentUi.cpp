@@ -5,6 +5,7 @@
 
 #include "engine/ui/Animator.h"
 #include "engine/ui/Bar.h"
+#include "game/presentation/tags/ButtonManualCache.h"
 #include "game/agency/departments/DepartmentBuilding.h"
 #include "game/presentation/buttons/LockExempt.h"
 #include "game/agency/departments/DepartmentBuyButton.h"
@@ -85,6 +86,10 @@ void BuildBuyDialog(sa::World& world, sa::GameObject* canvas) {
                                palette::kText);
         name->SetAlignment(sa::UiAlign::MiddleLeft);
         sa::Button* price = MakeButton(row, "Price", "", anchor::kRight, {-24.f, 0.f}, {320.f, 140.f});
+        // The first conversation locks every plain button but one offer; the offers come back with
+        // the lock's release even if the dialog was shut in between.
+        if (auto* cache = world.FindObjectOfType<game::ButtonManualCache>(true))
+            cache->cache.emplace_back(price);
 
         auto* offer = row->AddComponent<game::DepartmentBuyButton>();
         offer->pressButton = sa::Handle<sa::Button>(price);

@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/presentation/tags/ButtonManualCache.h"
+#include "game/presentation/camera/FollowCameraCenter.h"
 #include "game/core/CoreServices.h"
 #include "game/core/calendar/DateEventHandler.h"
 #include "game/core/economy/MoneyMiddleware.h"
@@ -42,6 +44,8 @@ void BuildManagers(sa::World& world) {
     auto* backdrop = space->AddComponent<sa::SpriteRenderer>();
     backdrop->SetSprite("bg_space");
     backdrop->sortingLayerName = "Background";
+    // Space stays behind wherever the camera pans or focuses.
+    space->AddComponent<game::FollowCameraCenter>();
 
     sa::GameObject* m = world.CreateObject("Managers");
     m->AddComponent<game::Player>();
@@ -52,6 +56,7 @@ void BuildManagers(sa::World& world) {
     m->AddComponent<game::DateEventHandler>();
     m->AddComponent<game::MissionManager>();
     m->AddComponent<game::MultiTagManualCacher>();
+    m->AddComponent<game::ButtonManualCache>();  // plain buttons a lock must always give back
     m->AddComponent<game::WorldButtonInput>();  // the world tap surface, remembering the last tap
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/VerticalLayout.h"
+#include "game/presentation/visibility/LayoutRefresher.h"
 #include "game/core/translation/TextTranslater.h"
 #include "game/goals/ui/MissionEntry.h"
 #include "game/goals/ui/MissionList.h"
@@ -101,6 +102,10 @@ void BuildMissionList(sa::World& world) {
     layout->spacing = 12.f;
     layout->fitToContent = true;
     list->AddComponent<game::MissionList>();
+    // Entries change size as missions complete: the list lays out again every second.
+    auto* refresher = list->AddComponent<game::LayoutRefresher>();
+    refresher->layoutGroup = sa::Handle<sa::LayoutGroup>(layout);
+    refresher->interval = 1.f;
 
     sa::Button* close =
         MakeButton(panel, "Close", "Close", anchor::kBottom, {0.f, 28.f}, {360.f, 132.f}, false);

@@ -1,5 +1,6 @@
 #include "scenes/main/SellingPanel.h"
 
+#include "game/presentation/panels/EventOnEnable.h"
 #include "game/tables/upgrades/TUpgradeDialog.h"
 
 #include "engine/ui/Animator.h"
@@ -153,6 +154,11 @@ void BuildSellingPanel(sa::World& world) {
     close->onClick.AddListener([panelRef] {
         if (sa::GameObject* p = panelRef.get()) p->GetComponent<sa::Animator>()->SetTrigger("Close");
     });
+    // The upgrade dialog sits above the selling screen: opened by any way, the selling screen closes
+    // it, or it would cover the sale.
+    panel->AddComponent<game::EventOnEnable>()->eventOnEnable.AddListener([] {
+        if (game::TUpgradeDialog* upgrades = game::TUpgradeDialog::GetTUpgradeDialog()) upgrades->Hide();
+    });
     panel->SetActive(false);
     GuardPanel(panel, "PlanetSellerDialog");
 
@@ -160,8 +166,6 @@ void BuildSellingPanel(sa::World& world) {
         open->onClick.AddListener([panelRef] {
             sa::GameObject* p = panelRef.get();
             if (!p) return;
-            // The upgrade dialog sits above the selling screen: close it, or it covers the sale.
-            if (game::TUpgradeDialog* upgrades = game::TUpgradeDialog::GetTUpgradeDialog()) upgrades->Hide();
             p->SetActive(true);
             p->GetComponent<sa::Animator>()->SetTrigger("Open");
         });

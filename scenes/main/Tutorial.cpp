@@ -5,6 +5,7 @@
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/VerticalLayout.h"
+#include "game/presentation/effects/UICrossFade2.h"
 #include "game/agency/departments/DepartmentLinks.h"
 #include "game/core/translation/TextTranslater.h"
 #include "game/core/translation/Translation.h"
@@ -159,6 +160,8 @@ void BuildTutorial(sa::World& world) {
 
     sa::GameObject* hand = MakeRect(canvas, "Pointer", anchor::kBottomLeft, {0.f, 0.f}, {140.f, 170.f});
     hand->GetComponent<sa::RectTransform>()->SetPivot(kFingertip);
+    // The hand fades in where it points, so a jump to the next target reads as a new hint.
+    hand->AddComponent<game::UICrossFade2>()->seconds = 0.3f;
     AddImage(hand, sa::Color::White(), "tut_hand")->SetRaycastTarget(false);
     hand->SetActive(false);
 
