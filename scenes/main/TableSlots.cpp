@@ -9,6 +9,8 @@
 #include "engine/ui/Bar.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world2d/BoxCollider2D.h"
+#include "game/presentation/effects/ShrinkAnimation.h"
+#include "game/presentation/panels/ActionOnDetailSwitch.h"
 #include "game/core/startup/Interval.h"
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/buttons/WorldButton.h"
@@ -129,6 +131,10 @@ void RegisterSlotTemplates(sa::GameObject* ui) {
         sa::GameObject* o = world.CreateObject("TableCanvas", parent);
         o->AddComponent<sa::RectTransform>();
         o->AddComponent<sa::Canvas>()->SetSortingOrder(5);
+        // The details button hides what the layer holds: each part shrinks away, then hides.
+        auto* details = o->AddComponent<game::ActionOnDetailSwitch>();
+        details->disableChildren = true;
+        details->shrinkChildrenAnimation = true;
         return o;
     });
     // The strip under a table: energy draw, upgrade levels, experience per discovery. Row i holds its
@@ -160,6 +166,7 @@ void RegisterSlotTemplates(sa::GameObject* ui) {
                      r.color, true, r.icon ? sa::UiAlign::MiddleLeft : sa::UiAlign::MiddleCenter);
         }
         o->AddComponent<game::TableProperties>();
+        o->AddComponent<game::ShrinkAnimation>();
         return o;
     });
     // A found discovery rises over its table for a moment.

@@ -27,13 +27,11 @@ namespace fs = std::filesystem;
 // not exist for the player: place it where the game uses it, or remove it. Scene rules are placed
 // with the screens that need them.
 const std::map<std::string, std::string> kNotPlacedYet = {
-    {"ActionOnDetailSwitch", "the detail view button is not on the bottom bar yet"},
     {"AsyncForeach", "sells full discovery records one per step: only the single fixed tables make them"},
     {"BarIntProvider", "value display with no figure on the built screens (no statistics screen yet)"},
     {"CanvasCameraSetter", "no world-space layer on the built screens"},
     {"CanvasHelper", "every canvas keeps to the safe area through the engine's SafeArea"},
     {"CharacterEntity", "made by the character display and removed in the same frame, so no frame end sees it"},
-    {"DetailSwitcher", "the detail view button is not on the bottom bar yet"},
     {"DisableAfter", "a scene rule no built screen needs yet"},
     {"DisableIfLevel", "a scene rule no built screen needs yet"},
     {"DisableObjectIfEnabled", "a scene rule no built screen needs yet"},
@@ -63,7 +61,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
     {"PLAutoScroll", "a scene rule no built screen needs yet"},
     {"RevealOnFlag", "a scene rule no built screen needs yet"},
     {"SetColorIfEnabled", "a scene rule no built screen needs yet"},
-    {"ShrinkAnimation", "shrinks details away for the detail view button, not on the bottom bar yet"},
     {"SpinEllipse", "a scene rule no built screen needs yet"},
     {"SpriteFramePlayer", "a scene rule no built screen needs yet"},
     {"Table", "single fixed tables: wait for their discovery timer and their upgrade dialog"},
