@@ -78,9 +78,32 @@ void WriteString(std::string& out, std::string_view raw) {
 
 std::string NumberText(double d) {
     if (!std::isfinite(d)) return "null";
-    const float f = static_cast<float>(d);
-    if (std::isfinite(f) && static_cast<double>(f) == d) return FloatText::Format(f);
+    // "-0" would read back as the integer 0, losing the sign.
+    if (d == 0.0 && std::signbit(d)) return "-0.0";
+    if (std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max())) {
+        const float f = static_cast<float>(d);
+        if (static_cast<double>(f) == d) return FloatText::Format(f);
+    }
     return FloatText::FormatDouble(d);
+}
+
+// A double as a float field: values beyond the float range are out of range (converting them would
+// be undefined), so they read as the default like any other unusable field.
+std::optional<float> FloatOf(double d) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    constexpr double kRoundsToMax = 0x1.ffffffp127;  // halfway to the next power of two: above, infinity
+    if (std::isnan(d)) return std::numeric_limits<float>::quiet_NaN();
+    if (std::fabs(d) <= kMax) return static_cast<float>(d);
+    // The shortest text of the largest float ("3.4028235e38") is a little above it.
+    if (std::fabs(d) < kRoundsToMax) return static_cast<float>(std::copysign(kMax, d));
+    return std::nullopt;
+}
+
+// Text that names a non-finite value itself ("NaN", "-Infinity"), as against digits that overflow.
+bool NamesNonFinite(std::string_view s) {
+    for (char c : s)
+        if (c >= '0' && c <= '9') return false;
+    return true;
 }
 
 template <typename T>
@@ -223,10 +246,16 @@ std::optional<int64_t> ReadLong(const Value& object, std::string_view key) {
 std::optional<float> ReadFloat(const Value& object, std::string_view key) {
     const Value* v = Find(object, key);
     if (!v) return std::nullopt;
-    if (v->is_number_float()) return static_cast<float>(v->get<double>());
+    if (v->is_number_float()) return FloatOf(v->get<double>());
     if (v->is_number_unsigned()) return static_cast<float>(v->get<uint64_t>());
     if (v->is_number_integer()) return static_cast<float>(v->get<int64_t>());
-    if (v->is_string()) return FloatText::ParseFloat(v->get_ref<const std::string&>());
+    if (v->is_string()) {
+        const auto& s = v->get_ref<const std::string&>();
+        const std::optional<double> d = FloatText::ParseDouble(s);
+        if (!d) return std::nullopt;
+        if (!std::isfinite(*d)) return NamesNonFinite(s) ? FloatText::ParseFloat(s) : std::nullopt;
+        return FloatOf(*d);
+    }
     return std::nullopt;
 }
 

@@ -21,7 +21,7 @@ std::optional<Value> Parse(std::string_view text);
 // Compact, deterministic text: no spaces; only '"', '\' and control characters are escaped, so
 // "<", ">" and non-ASCII stay as they are. Numbers that are exactly a 32-bit float are written as
 // that float's shortest text ("0.70000005" for 0.7f), other doubles in their shortest text;
-// NaN and infinities become null. Malformed UTF-8 inside strings is written as U+FFFD, so the
+// negative zero as "-0.0" (so it reads back with its sign); NaN and infinities become null. Malformed UTF-8 inside strings is written as U+FFFD, so the
 // output always parses back.
 std::string Write(const Value& value);
 
@@ -32,7 +32,9 @@ bool Has(const Value& object, std::string_view key);
 std::vector<std::string> Keys(const Value& object);
 
 // Field reads that accept a number or a string of the same text ("value":3 and "value":"3"; floats
-// with "." in the invariant form). Missing, null, unreadable or out-of-range fields give `def`.
+// with "." in the invariant form). Missing, null, unreadable or out-of-range fields give `def`: for
+// floats, a number beyond the float range (1e39) is out of range, while the texts "NaN" and
+// "Infinity" read as what they name.
 // GetInt/GetLong truncate a fractional number toward zero.
 std::optional<int32_t> ReadInt(const Value& object, std::string_view key);
 std::optional<int64_t> ReadLong(const Value& object, std::string_view key);

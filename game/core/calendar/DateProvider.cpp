@@ -1,5 +1,7 @@
 #include "game/core/calendar/DateProvider.h"
 
+#include <limits>
+
 #include "engine/core/World.h"
 #include "engine/util/FloatMath.h"
 #include "game/core/calendar/DateEventHandler.h"
@@ -10,6 +12,11 @@
 namespace game {
 
 namespace {
+// A stored date at the end of the int range stays there: the calendar saturates instead of wrapping.
+int Next(int v) {
+    return v < std::numeric_limits<int>::max() ? v + 1 : v;
+}
+
 const auto& kDay = CoreKeys::kDay;
 const auto& kMonth = CoreKeys::kMonth;
 const auto& kYear = CoreKeys::kYear;
@@ -85,7 +92,7 @@ sa::Routine DateProvider::RaiseDayNextFrame() {
 void DateProvider::Update(float dt) {
     DateEventHandler* events = DateEventHandler::GetDateEventHandler();
     if (masterCounter >= kDayLength) {
-        ++day;
+        day = Next(day);
         masterCounter = 0.f;
         PlayerStore::Set(kDay, day);
         // Stored with the day: a restart before the next save must not count this day again.
@@ -96,13 +103,13 @@ void DateProvider::Update(float dt) {
     }
     if (day > GetMonthDays(year, month)) {
         day = 1;
-        ++month;
+        month = Next(month);
         PlayerStore::Set(kDay, day);
         PlayerStore::Set(kMonth, month);
         if (events) events->eventPerMonth.Invoke();
     }
     if (month > 12) {
-        ++year;
+        year = Next(year);
         day = 1;
         month = 1;
         PlayerStore::Set(kYear, year);

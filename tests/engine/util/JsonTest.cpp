@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/util/Json.h"
@@ -90,4 +91,31 @@ TEST(Json, ReadsFieldsAsNumbersOrStrings) {
     // Reads on a non-object never throw.
     EXPECT_EQ(Json::GetInt(Json::Value::array({1, 2}), "n", 7), 7);
     EXPECT_EQ(Json::Find(Json::Value("x"), "n"), nullptr);
+}
+
+// Numbers a float field cannot hold read as the default; negative zero survives a write and a read.
+TEST(Json, FloatFieldsOutOfRangeReadAsTheDefault) {
+    auto j = Json::Parse(R"({"big":1e39,"small":-1e39,"bigs":"1e39","max":3.4028235e38,
+        "tiny":1e-50,"nans":"NaN","infs":"-Infinity","int":16777217})");
+    ASSERT_TRUE(j.has_value());
+    for (const char* key : {"big", "small", "bigs"}) EXPECT_EQ(Json::GetFloat(*j, key, 7.f), 7.f) << key;
+    EXPECT_EQ(Json::GetFloat(*j, "max"), std::numeric_limits<float>::max());
+    EXPECT_EQ(Json::GetFloat(*j, "tiny", 7.f), 0.f);
+    EXPECT_TRUE(std::isnan(Json::GetFloat(*j, "nans")));
+    EXPECT_EQ(Json::GetFloat(*j, "infs"), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Json::GetFloat(*j, "int"), 16777216.f);
+    // A record read with the default writes a number that reads again.
+    Json::Value record;
+    record["time"] = Json::GetFloat(*j, "big", 0.f);
+    EXPECT_EQ(Json::Write(record), R"({"time":0})");
+
+    Json::Value z;
+    z["f"] = -0.f;
+    z["d"] = -0.0;
+    const std::string text = Json::Write(z);
+    EXPECT_EQ(text, R"({"f":-0.0,"d":-0.0})");
+    auto back = Json::Parse(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_TRUE(std::signbit(Json::GetFloat(*back, "f", 1.f)));
+    EXPECT_EQ(Json::Write(*back), text);
 }

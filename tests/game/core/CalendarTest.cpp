@@ -101,6 +101,15 @@ TEST_F(CalendarTest, DayTicksRollMonthsAndYears) {
     }
 }
 
+// The last year of the int range stays the year after it: the calendar saturates instead of wrapping.
+TEST_F(CalendarTest, TheLastYearOfTheIntRangeSaturates) {
+    StartOn(31, 12, 2147483647, 10.f);
+    Frame(0.1f);
+    EXPECT_EQ(label->text(), "1/1/2147483647");
+    EXPECT_EQ(years, 1);
+    EXPECT_EQ(PlayerStore::GetInt("prop_year", 0), 2147483647);
+}
+
 TEST_F(CalendarTest, AYearRollOverSurvivesARestart) {
     StartOn(31, 12, 1965, 10.f);
     Frame(0.1f);
