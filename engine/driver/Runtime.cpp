@@ -86,6 +86,7 @@ bool Runtime::Open(std::string& error, int& exitStatus) {
     StoreOptions so;
     so.dbPath = folder / "prefs.db";
     so.keyFilePath = folder / "prefs.key";
+    so.faults = options_.storeFaults;
     so.log = [](StoreLogKind kind, const std::string& text) {
         Log::Write(kind == StoreLogKind::Info ? LogKind::Log
                    : kind == StoreLogKind::Warning ? LogKind::Warning

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/store/StoreTypes.h"
+
 namespace sa {
 
 // How the program was asked to run (the command line).
@@ -24,6 +26,7 @@ struct RuntimeOptions {
     // for notches and rounded corners; none by default.
     std::optional<std::array<float, 4>> safeArea;
     bool help = false;
+    StoreFaultHook storeFaults;  // tests only (no command line): the save's file operations fail at will
 };
 
 // Parses argv; returns an error message for a bad command line.

@@ -24,6 +24,8 @@ class PlayerStore {
     // starts a new run: the cache and the in-memory flags are dropped.
     static void SetStore(sa::PreferenceStore* store);
     static bool HasStore();
+    // The save itself, for what it tells about the file (moved aside, cannot save); null before SetStore.
+    static const sa::PreferenceStore* SaveFile() { return store_; }
     // The few values other systems keep directly in the plain store (a new table's first data document,
     // table counters, the chosen language) go through here; nothing else should.
     static sa::PlainPrefs& Plain();
