@@ -33,6 +33,10 @@ int Font::lineSkip() const {
     return font_ ? TTF_FontLineSkip(font_) : 0;
 }
 
+bool Font::HasGlyph(char32_t cp) const {
+    return font_ && TTF_GlyphIsProvided32(font_, static_cast<Uint32>(cp)) != 0;
+}
+
 int Font::Measure(std::string_view utf8) const {
     if (!font_ || utf8.empty()) return 0;
     int w = 0, h = 0;

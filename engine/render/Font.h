@@ -22,6 +22,8 @@ class Font {
     int pixelSize() const { return pixelSize_; }
     int ascent() const;
     int lineSkip() const;
+    // Whether the face has its own glyph for the character (not the empty box of a missing one).
+    bool HasGlyph(char32_t cp) const;
     // Advance width of the text in pixels.
     int Measure(std::string_view utf8) const;
     // The text drawn in the colour on transparency, as wide as Measure and one line high.

@@ -43,4 +43,12 @@ void FontLibrary::Clear() {
     reported_.clear();
 }
 
+bool FontLibrary::CanDraw(char32_t cp) {
+    for (bool bold : {false, true}) {
+        const std::shared_ptr<Font> f = Get(bold, 32);  // glyph coverage does not depend on the size
+        if (f && !f->HasGlyph(cp)) return false;
+    }
+    return true;
+}
+
 }  // namespace sa

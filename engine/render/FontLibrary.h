@@ -23,6 +23,8 @@ class FontLibrary {
     // Null, with one log line per file, when the face cannot be opened. Sizes are clamped to 1..400.
     std::shared_ptr<Font> Get(bool bold, int pixelSize);
     std::shared_ptr<Font> Open(const std::string& path, int pixelSize);
+    // Whether both faces draw the character; true when no face can be opened (nothing to check against).
+    bool CanDraw(char32_t cp);
     void Clear();
 
   private:

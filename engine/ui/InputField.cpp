@@ -14,12 +14,13 @@ namespace sa {
 namespace {
 
 // Valid UTF-8 without control characters, cut to `room` UTF-16 units on a character boundary.
-std::string Clean(std::string_view in, size_t room) {
+std::string Clean(std::string_view in, size_t room, const std::function<bool(char32_t)>& accepts) {
     std::string out;
     size_t used = 0;
     for (size_t i = 0; i < in.size();) {
         const char32_t cp = Utf8::Decode(in, i);
         if (cp < 0x20 || cp == 0x7F) continue;
+        if (accepts && !accepts(cp)) continue;
         const size_t units = cp >= 0x10000 ? 2 : 1;
         if (used + units > room) break;
         used += units;
@@ -37,7 +38,7 @@ size_t Units(std::string_view s) {
 }  // namespace
 
 void InputField::Replace(const std::string& t, bool notify) {
-    std::string cleaned = Clean(t, limit_ ? limit_ : std::string::npos);
+    std::string cleaned = Clean(t, limit_ ? limit_ : std::string::npos, accepts_);
     if (cleaned == text_) return;
     text_ = std::move(cleaned);
     SyncLabels();
@@ -47,7 +48,7 @@ void InputField::Replace(const std::string& t, bool notify) {
 void InputField::Append(const std::string& utf8) {
     const size_t used = Units(text_);
     if (limit_ && used >= limit_) return;
-    const std::string added = Clean(utf8, limit_ ? limit_ - used : std::string::npos);
+    const std::string added = Clean(utf8, limit_ ? limit_ - used : std::string::npos, accepts_);
     if (added.empty()) return;
     text_ += added;
     SyncLabels();

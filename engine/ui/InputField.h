@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Action.h"
@@ -11,7 +12,8 @@ namespace sa {
 class Label;
 
 // A one-line text field. A tap focuses it; while focused it takes the frame's typed text, backspace
-// and submit. The character limit counts UTF-16 units (0 = none) and never splits a character.
+// and submit. The character limit counts UTF-16 units (0 = none) and never splits a character; a
+// character filter may refuse more.
 // Text is kept as valid UTF-8 without control characters, whatever arrives.
 class InputField : public Selectable, public IPointerClickHandler {
   public:
@@ -34,6 +36,9 @@ class InputField : public Selectable, public IPointerClickHandler {
     }
     size_t characterLimit() const { return limit_; }
     void SetCharacterLimit(size_t units);
+    // Characters the field takes (empty: all but control characters); the others are dropped as typed,
+    // so a field never holds what its labels cannot draw.
+    void SetCharacterFilter(std::function<bool(char32_t)> accepts) { accepts_ = std::move(accepts); }
 
     bool focused() const { return focused_; }
     void Focus();
@@ -61,6 +66,7 @@ class InputField : public Selectable, public IPointerClickHandler {
     std::string text_;
     std::string placeholder_;
     size_t limit_ = 0;
+    std::function<bool(char32_t)> accepts_;
     bool focused_ = false;
     Handle<Label> textLabel_;
     Handle<Label> placeholderLabel_;

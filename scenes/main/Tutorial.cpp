@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/VerticalLayout.h"
@@ -79,6 +80,8 @@ sa::GameObject* BuildNamePanel(sa::World& world) {
     AddImage(input, palette::kSpaceDeep, "panel", 28.f)->SetRaycastTarget(true);
     auto* field = input->AddComponent<sa::InputField>();
     field->SetCharacterLimit(kNameLimit);
+    // The name shows in labels of both faces: a character they lack would draw as an empty box.
+    field->SetCharacterFilter([](char32_t cp) { return sa::FontLibrary::Default().CanDraw(cp); });
     // The name is shown as typed: markup in it is text, not formatting.
     sa::Label* typed = AddLabel(MakeRect(input, "Text", anchor::kCenter, {0.f, 0.f}, {840.f, 100.f}), "",
                                 type::kBody, palette::kText, false, sa::UiAlign::MiddleLeft);

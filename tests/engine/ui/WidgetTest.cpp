@@ -170,5 +170,16 @@ TEST_F(WidgetTest, InputFieldTypesWithinItsLimitAndSubmits) {
     EXPECT_EQ(field->text(), "KEY");
 }
 
+TEST_F(WidgetTest, InputFieldDropsWhatItsFilterRefuses) {
+    auto* field = Box("Name", {540.f, 960.f}, {600.f, 120.f})->AddComponent<InputField>();
+    field->SetCharacterLimit(4);
+    field->SetCharacterFilter([](char32_t cp) { return cp != U'x' && cp != U'\U0001F680'; });
+    Frame();
+    field->Append("ax\xF0\x9F\x9A\x80" "b");  // a refused character takes no room under the limit
+    EXPECT_EQ(field->text(), "ab");
+    field->SetText("xxcdefx");
+    EXPECT_EQ(field->text(), "cdef");
+}
+
 }  // namespace
 }  // namespace sa::test
