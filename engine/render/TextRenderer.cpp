@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/RichText.h"
@@ -49,6 +50,21 @@ void BlendOver(Picture& dst, const Picture& src, int ox, int oy) {
                 {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), static_cast<uint8_t>(std::lround(oa * 255.f))});
         }
     }
+}
+
+// Digits with their separators, signs and units ("2,000", "-1.5k", "0/2", "12%").
+bool IsNumber(const Token& word) {
+    bool digit = false;
+    for (const Segment& s : word.segments) {
+        for (const char c : s.text) {
+            if (c >= '0' && c <= '9') {
+                digit = true;
+            } else if (!std::strchr(",.:/+-%kM$", c)) {
+                return false;
+            }
+        }
+    }
+    return digit;
 }
 
 void AppendFloat(std::string& key, float v) {
@@ -159,11 +175,14 @@ TextRenderer::Layout TextRenderer::LayOutAt(std::string_view text, const TextSty
         }
         pendingSpaces.clear();
         pendingWidth = 0.f;
-        if (!wrap || line.width + wordWidth <= boxWidth) {
+        if (!wrap || line.width + wordWidth <= boxWidth || IsNumber(tok)) {
+            // A number stays whole even where it is wider than the box: "2,00" over "0" misleads.
+            if (wrap && line.width + wordWidth > boxWidth) out.brokeWord = true;
             for (const Segment& s : tok.segments) addText(s.text, s.font, s.color);
             continue;
         }
         // Too long for any line: cut between letters, at least one letter a line.
+        out.brokeWord = true;
         for (const Segment& s : tok.segments) {
             size_t i = 0;
             while (i < s.text.size()) {
@@ -197,7 +216,7 @@ TextRenderer::Layout TextRenderer::LayOut(std::string_view text, const TextStyle
     const float asked = std::max(1.f, style.fontSize);
     Layout out;
     auto fits = [&](const Layout& l) {
-        return (boxHeight <= 0.f || l.height <= boxHeight + 0.5f) &&
+        return (boxHeight <= 0.f || l.height <= boxHeight + 0.5f) && !l.brokeWord &&
                (style.wrap || boxWidth <= 0.f || l.width <= boxWidth + 0.5f);
     };
     if (style.bestFit) {

@@ -16,8 +16,9 @@ namespace sa {
 class Renderer;
 class Texture;
 
-// Lays out and draws rich text in a box: word wrapping (a word wider than the box is cut between
-// letters), alignment, line spacing and optional best fit. A drawn label is kept as one texture and
+// Lays out and draws rich text in a box: word wrapping between words (a word wider than the box is
+// cut between letters as a last resort, a number never), alignment, line spacing and optional best
+// fit, which shrinks the text until it fits without a cut word. A drawn label is kept as one texture and
 // drawn again from it until its text, style or box changes, so labels cost little per frame.
 class TextRenderer {
   public:
@@ -38,6 +39,7 @@ class TextRenderer {
         float width = 0.f, height = 0.f;  // of the text block
         float fontSize = 0.f;             // the size used (smaller than asked after best fit)
         bool fits = true;
+        bool brokeWord = false;  // a word wider than the box had to be cut (such text does not fit)
     };
 
     static TextRenderer& Default();

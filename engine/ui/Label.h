@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/render/TextStyle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiAlign.h"
 
@@ -25,6 +26,16 @@ class Label : public Graphic {
     void SetWrap(bool w) { wrap_ = w; }
     bool richText() const { return richText_; }
     void SetRichText(bool on) { richText_ = on; }
+    // Text too big for the box shrinks, down to minFontSize, before it overflows or cuts a word.
+    bool bestFit() const { return bestFit_; }
+    void SetBestFit(bool on) { bestFit_ = on; }
+    float minFontSize() const { return minFontSize_; }
+    void SetMinFontSize(float s) { minFontSize_ = s; }
+    // The smallest size interface text shrinks to (canvas units): below it text stops being legible.
+    static constexpr float kLegibleSize = 26.f;
+
+    // How the text is set at pixelScale screen pixels per canvas unit.
+    TextStyle Style(const Color& color, float pixelScale) const;
 
     void Draw(UiPainter& painter, const UiFrame& frame) override;
 
@@ -35,6 +46,8 @@ class Label : public Graphic {
     UiAlign alignment_ = UiAlign::MiddleCenter;
     bool wrap_ = true;
     bool richText_ = true;
+    bool bestFit_ = true;
+    float minFontSize_ = kLegibleSize;
 };
 
 }  // namespace sa

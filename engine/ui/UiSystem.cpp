@@ -17,25 +17,6 @@
 
 namespace sa {
 
-namespace {
-
-TextStyle StyleOf(const Label& label, const Color& color, float pixelScale) {
-    TextStyle s;
-    s.fontSize = label.fontSize() * pixelScale;
-    s.color = color;
-    s.bold = label.bold();
-    static constexpr HAlign kH[] = {HAlign::Left, HAlign::Center, HAlign::Right};
-    static constexpr VAlign kV[] = {VAlign::Top, VAlign::Middle, VAlign::Bottom};
-    const int a = static_cast<int>(label.alignment());
-    s.hAlign = kH[a % 3];
-    s.vAlign = kV[a / 3];
-    s.wrap = label.wrap();
-    s.richText = label.richText();
-    return s;
-}
-
-}  // namespace
-
 UiSystem::UiSystem() {
     sprites_ = [](const std::string& name, Renderer& r) -> std::optional<UiSprite> {
         const auto sprite = SpriteLibrary::Default().Get(name);
@@ -46,7 +27,7 @@ UiSystem::UiSystem() {
         return s;
     };
     text_ = [](Renderer& r, const Label& label, const Rect& box, const Color& color, float pixelScale) {
-        TextRenderer::Default().Draw(r, label.text(), StyleOf(label, color, pixelScale), box);
+        TextRenderer::Default().Draw(r, label.text(), label.Style(color, pixelScale), box);
     };
 }
 

@@ -108,7 +108,8 @@ void BuildSellingPanel(sa::World& world) {
                         "Sell discoveries", type::kHeading, palette::kText, true));
     sa::GameObject* header = MakeRect(panel, "Columns", anchor::kTop, {0.f, -112.f}, {kRowWidth, 48.f});
     Translated(AddLabel(
-        MakeRect(header, "Count", anchor::kLeft, {kCountRight - kCountWidth, 0.f}, {kCountWidth, 48.f}),
+        // Wider than the numbers under it: the heading may be a long word ("Quantidade").
+        MakeRect(header, "Count", anchor::kLeft, {kCountRight - kCountWidth - 90.f, 0.f}, {kCountWidth + 90.f, 48.f}),
         "Count", type::kSmall, palette::kTextSecondary, true, sa::UiAlign::MiddleRight));
     Translated(AddLabel(
         MakeRect(header, "Price", anchor::kLeft, {kPriceIconX, 0.f}, {kPriceRight - kPriceIconX, 48.f}),
