@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/world2d/BoxCollider2D.h"
+#include "game/presentation/buttons/WorldButton.h"
 #include "game/agency/departments/CameraFocusLink.h"
 #include "game/agency/departments/DepartmentBuilding.h"
 #include "game/agency/departments/DepartmentNavigation.h"
@@ -59,6 +60,8 @@ sa::GameObject* BuildInterior(sa::World& world, const AgencyDepartment& d) {
     module->transform().SetLocalPosition({kModuleAt.x, kModuleAt.y, 0.f});
     Sprite(module, "agency_module", 3);
     Tappable(module, {1.6f, 2.f});
+    // Its world button is what the tutorial's locks hold.
+    module->AddComponent<game::WorldButton>();
     module->AddComponent<game::EEEnergyGenerator>()->id = d.moduleId;
     return interior;
 }

@@ -1,3 +1,4 @@
+#include "game/presentation/buttons/WorldButton.h"
 #include "game/agency/energy/EEEnergyGenerator.h"
 
 #include <algorithm>
@@ -51,6 +52,7 @@ void EEEnergyGenerator::IncreaseCharge(float amount) {
 }
 
 void EEEnergyGenerator::OnWorldClick() {
+    if (!WorldButton::TapAllowed(gameObject())) return;
     if (auto* dialog = EEEnergyGeneratorDialog::GetEEEnergyGeneratorDialog()) dialog->Show(*this);
 }
 

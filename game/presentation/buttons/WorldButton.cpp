@@ -27,6 +27,13 @@ void WorldButton::EnableAll() {
     for (WorldButton* b : Buttons()) b->interactable = true;
 }
 
+bool WorldButton::TapAllowed(const sa::GameObject& object) {
+    const auto* b = object.GetComponent<WorldButton>();
+    if (!b) return true;
+    if (!b->interactable || !b->isActiveAndEnabled()) return false;
+    return !(b->supressOnCameraDragging && WorldButtonInput::CameraDragging());
+}
+
 void WorldButton::Start() {
     if (auto* r = gameObject().GetComponent<sa::SpriteRenderer>()) defaultSprite = r->sprite();
     if (!onPressedSprite.empty()) {

@@ -9,6 +9,7 @@
 #include "engine/world2d/IWorldClickHandler.h"
 
 namespace sa {
+class GameObject;
 class Sprite;
 }
 
@@ -33,6 +34,10 @@ class WorldButton : public sa::Component, public sa::IWorldClickHandler {
     static std::vector<WorldButton*> Buttons();
     static void DisableAllExcept(const std::vector<WorldButton*>& worldButtons);
     static void EnableAll();
+    // For world objects that take their taps themselves: a tap counts only where the object's world
+    // button would take it (not locked, not the end of a camera drag). Objects without one always
+    // take it.
+    static bool TapAllowed(const sa::GameObject& object);
 
     void OnWorldClick() override;
 

@@ -84,6 +84,23 @@ TEST_F(ButtonWorldTest, TapsReachInteractableButtonsAndRecordWhereTheyLanded) {
     EXPECT_EQ(hq, 2);
 }
 
+// World objects that take taps themselves (buildings, plots, power modules) ask their world button.
+TEST_F(ButtonWorldTest, ObjectsTakingTheirOwnTapsFollowTheirButtonsLockAndDrag) {
+    int clicks = 0;
+    WorldButton* b = Building("Module", {0.f, 0.f, 0.f}, clicks);
+    sa::GameObject* bare = world.CreateObject("Bare");
+    Frame();
+    EXPECT_TRUE(WorldButton::TapAllowed(b->gameObject()));
+    EXPECT_TRUE(WorldButton::TapAllowed(*bare));
+    WorldButton::DisableAllExcept({});
+    EXPECT_FALSE(WorldButton::TapAllowed(b->gameObject()));
+    WorldButton::EnableAll();
+    WorldButtonInput::cameraDragging = [] { return true; };
+    EXPECT_FALSE(WorldButton::TapAllowed(b->gameObject()));
+    b->supressOnCameraDragging = false;
+    EXPECT_TRUE(WorldButton::TapAllowed(b->gameObject()));
+}
+
 TEST_F(ButtonWorldTest, DraggingOnlyBlocksButtonsThatAskForIt) {
     int map = 0;
     WorldButton* b = Building("Map", {0.f, 0.f, 0.f}, map);
