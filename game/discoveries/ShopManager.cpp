@@ -8,7 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/util/FloatMath.h"
-#include "game/core/economy/EconomyHooks.h"
+#include "engine/core/World.h"
+#include "game/core/economy/IBuySound.h"
+#include "game/core/economy/IRewardEffects.h"
 #include "game/core/startup/AsyncForeach.h"
 #include "game/core/store/ManagerLookup.h"
 #include "game/core/store/Player.h"
@@ -29,7 +31,7 @@ constexpr int kClassRunCoins = 100;
 constexpr int kOreSaleEffectWorth = 40;
 
 void PlayBuySound() {
-    if (EconomyHooks::playBuySound) EconomyHooks::playBuySound();
+    if (auto* sound = sa::World::CurrentService<IBuySound>()) sound->PlayBuySound();
 }
 
 int ClassFactor(int classNumber, bool greaterValuation) {
@@ -47,7 +49,8 @@ ShopManager* ShopManager::GetShopManager() {
 }
 
 void ShopManager::MoneyEffect(sa::Vec3 pos, int coins) {
-    if (Player::IsParticlesEnabled() && EconomyHooks::moneyEffect) EconomyHooks::moneyEffect(pos, coins);
+    if (Player::IsParticlesEnabled())
+        if (auto* effects = sa::World::CurrentService<IRewardEffects>()) effects->MoneyEffect(pos, coins);
 }
 
 std::int32_t ShopManager::SaleTotal(std::int64_t count, std::int64_t unitPrice) {

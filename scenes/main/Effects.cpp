@@ -2,7 +2,6 @@
 
 #include "engine/core/Templates.h"
 #include "engine/ui/Animator.h"
-#include "game/core/economy/EconomyHooks.h"
 #include "game/core/stats/IntProvider.h"
 #include "game/core/stats/MoneyText.h"
 #include "game/core/stats/StringProvider.h"
@@ -22,6 +21,7 @@
 #include "game/presentation/tags/MultiTag.h"
 #include "scenes/build/UiBuilder.h"
 #include "scenes/main/MainSceneParts.h"
+#include "scenes/main/RewardEffects.h"
 
 namespace scenes {
 
@@ -99,54 +99,6 @@ void BuildStreams(sa::GameObject* canvas) {
     crypto->coinTextProvider = HandleOn<game::IntProvider>(coinValue);
 }
 
-template <typename Effect>
-game::EconomyHooks::Effect StreamHook(Effect* (*lookup)()) {
-    return [lookup](sa::Vec3 screenPos, int count) {
-        if (Effect* effect = lookup()) effect->Add(screenPos, count);
-    };
-}
-
-void SetWorth(sa::GameObject& bubble, int worth) {
-    if (auto* m = bubble.GetComponent<game::MoneyTouch>()) m->money = worth;
-    if (auto* x = bubble.GetComponent<game::XPTouch>()) x->xp = worth;
-    if (auto* p = bubble.GetComponent<game::PopTouch>()) p->pop = worth;
-}
-
-// Arrival sounds on the game's shared players: money, experience and popularity share the money
-// player, crypto-coins have their own.
-void HookSounds() {
-    using Source = game::EffectSounds::Source;
-    auto player = [](Source s) -> sa::AudioPlayer* {
-        game::GameAudio* audio = game::GameAudio::GetGameAudio();
-        if (!audio) return nullptr;
-        return s == Source::Crypto ? &audio->cryptocurrencySound : &audio->moneySound;
-    };
-    game::EffectSounds::playOnce = [player](Source s, const std::string& clip) {
-        sa::AudioPlayer* p = player(s);
-        if (sa::ClipPtr c = game::AudioServices::Clip(clip); p && c) p->PlayOneShot(c);
-    };
-    game::EffectSounds::stop = [player](Source s) {
-        if (sa::AudioPlayer* p = player(s)) p->Stop();
-    };
-}
-
-void HookEconomy() {
-    using game::EconomyHooks;
-    EconomyHooks::moneyEffect = StreamHook(&game::AddMoney::GetAddMoney);
-    EconomyHooks::xpEffect = StreamHook(&game::AddXP::GetAddXP);
-    EconomyHooks::popularityEffect = StreamHook(&game::AddPopularity::GetAddPopularity);
-    EconomyHooks::cryptoEffect = StreamHook(&game::AddCryptocurrency::GetAddMoney);
-    EconomyHooks::refreshXPLabel = [](const std::string& text) {
-        if (game::AddXP* xp = game::AddXP::GetAddXP()) xp->Show(text);
-    };
-    EconomyHooks::makeBubble = [](const std::string& assetName, sa::GameObject& parent,
-                                  int worth) -> sa::GameObject* {
-        sa::GameObject* bubble = sa::Templates::Default().Instantiate(parent.world(), assetName, &parent);
-        if (bubble) SetWorth(*bubble, worth);
-        return bubble;
-    };
-}
-
 }  // namespace
 
 void BuildEffects(sa::World& world) {
@@ -156,8 +108,7 @@ void BuildEffects(sa::World& world) {
     canvas->AddComponent<game::MultiTag>()->tags = {game::StreamEffect::kCanvasTag};
     BuildStreams(canvas);
     BuildSubtract(world);
-    HookEconomy();
-    HookSounds();
+    world.services().Bind<game::IRewardEffects>(std::make_shared<RewardEffects>());
 }
 
 void BuildLevelUpEffects(sa::World& world) {
@@ -171,12 +122,7 @@ void BuildLevelUpEffects(sa::World& world) {
         pop->speed = 3.f;
         effects->starPop = sa::Handle<game::ScaleAnimation>(pop);
     }
-    // The panel is opened by the pop-ups' hook; the show goes on top of it, once per level gained.
-    sa::Handle<game::LevelUpEffects> show(effects);
-    game::EconomyHooks::showLevelUp = [open = game::EconomyHooks::showLevelUp, show](int level) {
-        if (open) open(level);
-        if (game::LevelUpEffects* e = show.get()) e->Play();
-    };
+    // The pop-ups' level-up message plays it once the panel is open.
 }
 
 namespace {

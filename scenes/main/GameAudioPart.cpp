@@ -13,7 +13,9 @@ namespace {
 // hidden (a fader on a hidden object would stop half way).
 void BuildGameAudio(sa::World& world) {
     sa::GameObject* audio = world.CreateObject("Audio");
-    audio->AddComponent<game::GameAudio>();
+    auto* sounds = audio->AddComponent<game::GameAudio>();
+    world.services().Bind<game::IBuySound>(sounds);
+    world.services().Bind<game::IEffectSounds>(sounds);
     audio->AddComponent<game::SettingVolumeSetup>();
 
     sa::GameObject* music = world.CreateObject("MenuMusic", audio);

@@ -16,6 +16,7 @@
 #include "game/core/stats/DataMiddleware.h"
 #include "game/core/store/Player.h"
 #include "game/goals/MissionManager.h"
+#include "game/presentation/PresentationServices.h"
 #include "game/goals/missions/MissionGoalSignal.h"
 #include "game/presentation/buttons/WorldButtonInput.h"
 #include "game/presentation/tags/MultiTagManualCacher.h"
@@ -27,6 +28,7 @@ namespace {
 // scene; the parts bind the providers they build.
 void BindServices(sa::Services& services) {
     game::CoreServices::Require(services);
+    game::PresentationServices::Require(services);
     services.Bind<game::IMissionSignal>(std::make_shared<game::MissionGoalSignal>());
 }
 }  // namespace

@@ -1,5 +1,4 @@
 #include "engine/ui/Animator.h"
-#include "game/core/economy/EconomyHooks.h"
 #include "game/core/startup/ExceptionHandle.h"
 #include "game/presentation/effects/FadeOutAfter.h"
 #include "game/core/translation/TextTranslater.h"
@@ -7,6 +6,7 @@
 #include "game/presentation/tags/MultiTag.h"
 #include "scenes/build/UiBuilder.h"
 #include "scenes/main/MainScene.h"
+#include "scenes/main/PopupMessages.h"
 
 namespace scenes {
 
@@ -26,12 +26,6 @@ sa::GameObject* MakePopup(sa::GameObject* canvas, const std::string& name, sa::V
     });
     p->SetActive(false);
     return p;
-}
-
-void Open(sa::GameObject* o) {
-    o->SetActive(true);
-    o->SetAsLastSibling();
-    o->GetComponent<sa::Animator>()->SetTrigger("Open");
 }
 
 }  // namespace
@@ -77,27 +71,7 @@ void BuildPopups(sa::World& world) {
     handler->message = sa::Handle<sa::Label>(errorMessage);
 
     // What the economy shows goes to these objects.
-    sa::Handle<sa::GameObject> warnRef(warn), successRef(success), levelUpRef(levelUp);
-    game::EconomyHooks::showWarning = [warnRef](const std::string& text) {
-        sa::GameObject* w = warnRef.get();
-        if (!w) return;
-        w->child(0)->GetComponent<sa::Label>()->SetText(text);
-        Open(w);
-    };
-    game::EconomyHooks::showSuccess = [successRef](const std::string& text) {
-        sa::GameObject* s = successRef.get();
-        if (!s) return;
-        s->GetComponent<sa::Label>()->SetText(text);
-        // A new line shows its whole time, even over one still fading.
-        s->SetActive(false);
-        s->SetActive(true);
-    };
-    game::EconomyHooks::showLevelUp = [levelUpRef](int level) {
-        sa::GameObject* l = levelUpRef.get();
-        if (!l) return;
-        l->Find("XPIcon/Level")->GetComponent<sa::Label>()->SetText(std::to_string(level));
-        Open(l);
-    };
+    world.services().Bind<game::IEconomyMessages>(std::make_shared<PopupMessages>(warn, success, levelUp));
 }
 
 }  // namespace scenes

@@ -7,7 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/InputField.h"
 #include "engine/util/FloatMath.h"
-#include "game/core/economy/EconomyHooks.h"
+#include "engine/core/World.h"
+#include "game/core/economy/IBuySound.h"
+#include "game/core/economy/IEconomyMessages.h"
+#include "game/core/economy/IRewardEffects.h"
 #include "game/core/economy/MoneyMiddleware.h"
 #include "game/core/economy/PlayerStatusProviderMiddleware.h"
 #include "game/core/economy/XPMiddleware.h"
@@ -89,7 +92,7 @@ void PlayerEconomy::Transaction(std::int32_t price, const Callback& onSuccess, c
     }
     SubMoney(price);
     if (onSuccess) onSuccess();
-    if (EconomyHooks::playBuySound) EconomyHooks::playBuySound();
+    if (auto* sound = sa::World::CurrentService<IBuySound>()) sound->PlayBuySound();
 }
 
 void PlayerEconomy::CheckAndDecreaseInterest() {
@@ -133,8 +136,9 @@ void PlayerEconomy::AddBitcoin(sa::Vec3 pos, std::int32_t amount, bool particles
     AddIntClamped(CoreKeys::kCryptocurrency, amount);
     Increase(CoreKeys::kTotalCryptocurrency, std::int64_t{amount});
     if (Get(CoreKeys::kTotalCryptocurrency) > 9) MissionSignal::TryAndUnlockOne("get_10_crypto");
-    if (particles && IsParticlesEnabled() && EconomyHooks::cryptoEffect)
-        EconomyHooks::cryptoEffect(pos, EffectCount(amount, automatic, 10));
+    if (particles && IsParticlesEnabled())
+        if (auto* effects = sa::World::CurrentService<IRewardEffects>())
+            effects->CryptoEffect(pos, EffectCount(amount, automatic, 10));
 }
 
 // ---- Experience and level ----
@@ -153,15 +157,17 @@ std::int32_t PlayerEconomy::GetTargetXP(std::int32_t level) {
 }
 
 void PlayerEconomy::AddtXP(std::int32_t amount, sa::Vec3 pos, bool automaticParticle, bool useParticle) {
-    if (IsParticlesEnabled() && useParticle && EconomyHooks::xpEffect)
-        EconomyHooks::xpEffect(pos, EffectCount(amount, automaticParticle, 10));
+    if (IsParticlesEnabled() && useParticle)
+        if (auto* effects = sa::World::CurrentService<IRewardEffects>())
+            effects->XPEffect(pos, EffectCount(amount, automaticParticle, 10));
     if (IsUnlocked("GreaterXP")) amount = sa::FloatMath::SaturatingAdd(amount, amount);
     Increase(CoreKeys::kTotalXP, amount);
     if (auto* middleware = XPMiddleware::GetXPMiddleware())
         middleware->Add(amount);
     else
         IncreaseXP(amount, pos);  // no accumulator in this scene: commit at once
-    if (EconomyHooks::refreshXPLabel) EconomyHooks::refreshXPLabel(GetFormattedXPandTargetXP());
+    if (auto* effects = sa::World::CurrentService<IRewardEffects>())
+        effects->RefreshXPLabel(GetFormattedXPandTargetXP());
 }
 
 void PlayerEconomy::IncreaseXP(std::int64_t amount, sa::Vec3 pos) {
@@ -184,8 +190,8 @@ void PlayerEconomy::SetXP(std::int32_t value, sa::Vec3 pos) {
 
 void PlayerEconomy::AddLevel() {
     SetLevel(sa::FloatMath::SaturatingAdd(GetLevel(), 1));
-    if (EconomyHooks::showLevelUp)
-        EconomyHooks::showLevelUp(GetLevel());
+    if (auto* messages = sa::World::CurrentService<IEconomyMessages>())
+        messages->ShowLevelUp(GetLevel());
     else
         Unhooked("Level up", std::to_string(GetLevel()));
 }
@@ -217,8 +223,9 @@ std::int32_t PlayerEconomy::GetPopularity() {
 
 void PlayerEconomy::AddtPopularity(std::int32_t amount, sa::Vec3 pos, bool addPopularityToBalance,
                                    bool automaticParticle, bool useParticle) {
-    if (IsParticlesEnabled() && useParticle && EconomyHooks::popularityEffect)
-        EconomyHooks::popularityEffect(pos, EffectCount(amount, automaticParticle, 12));
+    if (IsParticlesEnabled() && useParticle)
+        if (auto* effects = sa::World::CurrentService<IRewardEffects>())
+            effects->PopularityEffect(pos, EffectCount(amount, automaticParticle, 12));
     if (addPopularityToBalance) AddPopularityToPlayer(amount);
 }
 
@@ -240,15 +247,15 @@ void PlayerEconomy::TransactionPopularity(std::int32_t popPrice, const Callback&
     }
     SubPopularityFromPlayer(popPrice);
     if (onSuccess) onSuccess();
-    if (EconomyHooks::playBuySound) EconomyHooks::playBuySound();
+    if (auto* sound = sa::World::CurrentService<IBuySound>()) sound->PlayBuySound();
 }
 
 // ---- Messages ----
 
 void PlayerEconomy::Warn(std::string_view text) {
     const std::string label = "\n" + Translation::Translate(text);
-    if (EconomyHooks::showWarning)
-        EconomyHooks::showWarning(label);
+    if (auto* messages = sa::World::CurrentService<IEconomyMessages>())
+        messages->ShowWarning(label);
     else
         Unhooked("Warning", label.substr(1));
 }
@@ -258,8 +265,8 @@ void PlayerEconomy::WarnNotEnough() {
 }
 
 void PlayerEconomy::ShowSuccess(std::string_view text) {
-    if (EconomyHooks::showSuccess)
-        EconomyHooks::showSuccess(std::string(text));
+    if (auto* messages = sa::World::CurrentService<IEconomyMessages>())
+        messages->ShowSuccess(std::string(text));
     else
         Unhooked("Success", std::string(text));
 }
@@ -268,8 +275,9 @@ void PlayerEconomy::ShowSuccess(std::string_view text) {
 
 void PlayerEconomy::AddtMoney(std::int32_t amount, sa::Vec3 pos, bool addMoneyToBalance,
                               bool automaticParticle) {
-    if (IsParticlesEnabled() && EconomyHooks::moneyEffect)
-        EconomyHooks::moneyEffect(pos, EffectCount(amount, automaticParticle, 10));
+    if (IsParticlesEnabled())
+        if (auto* effects = sa::World::CurrentService<IRewardEffects>())
+            effects->MoneyEffect(pos, EffectCount(amount, automaticParticle, 10));
     if (addMoneyToBalance) AddMoney(amount);
 }
 
@@ -294,11 +302,12 @@ void PlayerEconomy::Spawn(const char* assetName, sa::Vec3 local, std::int32_t va
         const sa::GameObject* child = parent.child(i);
         if (child && !child->destroyed() && child->name() == assetName) return;
     }
-    if (!EconomyHooks::makeBubble) {
+    auto* effects = parent.world().services().Get<IRewardEffects>();
+    if (!effects) {
         Unhooked("Bubble", std::string(assetName) + " worth " + std::to_string(value));
         return;
     }
-    sa::GameObject* bubble = EconomyHooks::makeBubble(assetName, parent, value);
+    sa::GameObject* bubble = effects->MakeBubble(assetName, parent, value);
     if (!bubble) return;
     bubble->SetName(assetName);
     bubble->transform().SetLocalPosition(local);

@@ -2,7 +2,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
-#include "game/core/economy/EconomyHooks.h"
 #include "game/presentation/audio/AudioServices.h"
 
 namespace game {
@@ -37,13 +36,19 @@ void GameAudio::Awake() {
     Prepare(soundButton, "sound_button");
     Prepare(audioSource, "sound_button");
     Cached() = sa::Handle<GameAudio>(this);
-    EconomyHooks::playBuySound = [] {
-        if (GameAudio* a = GetGameAudio()) a->PlayBuySound();
-    };
 }
 
 void GameAudio::OnDestroy() {
     if (Cached().get() == this) Cached() = {};
+}
+
+void GameAudio::PlayEffectOnce(EffectSoundSource source, const std::string& clip) {
+    sa::AudioPlayer& p = source == EffectSoundSource::Crypto ? cryptocurrencySound : moneySound;
+    if (sa::ClipPtr c = AudioServices::Clip(clip)) p.PlayOneShot(c);
+}
+
+void GameAudio::StopEffect(EffectSoundSource source) {
+    (source == EffectSoundSource::Crypto ? cryptocurrencySound : moneySound).Stop();
 }
 
 void GameAudio::PlayBuySound() {

@@ -107,7 +107,7 @@ TEST_F(AdvertRewards, NothingShowsOrPaysWithoutALoadedRewardedVideo) {
 
 TEST_F(AdvertRewards, AFailedShowingPaysNothingAndWarnsNobody) {
     std::vector<std::string> warnings;
-    EconomyHooks::showWarning = [&](const std::string& text) { warnings.push_back(text); };
+    economy().showWarning = [&](const std::string& text) { warnings.push_back(text); };
     ads->failShow = true;
     manager->WatchAds1000();
     Step();

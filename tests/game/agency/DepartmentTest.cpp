@@ -19,7 +19,6 @@
 #include "game/agency/departments/DepartmentScene.h"
 #include "game/agency/departments/DepartmentSlot.h"
 #include "game/core/PlayerTestStore.h"
-#include "game/core/economy/EconomyHooks.h"
 #include "game/core/startup/BlackScreenTransition.h"
 
 namespace game {
@@ -31,7 +30,7 @@ class Departments : public test::PlayerTestStore {
     void SetUp() override {
         test::PlayerTestStore::SetUp();
         CameraFocusLink::Stop();
-        EconomyHooks::showWarning = [this](const std::string& text) { warnings.push_back(text); };
+        economy().showWarning = [this](const std::string& text) { warnings.push_back(text); };
         Build();
     }
     void TearDown() override {
@@ -43,6 +42,7 @@ class Departments : public test::PlayerTestStore {
     void Build() {
         world = std::make_unique<sa::World>();
         test_support::BindMissions(*world);
+        economy();  // the recorded warnings, in this world
         map = world->CreateObject("Map");
         plot = world->CreateObject("Plot2", map);
         plot->AddComponent<DepartmentSlot>();

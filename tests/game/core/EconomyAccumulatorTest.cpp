@@ -73,7 +73,7 @@ TEST_F(EconomyAccumulator, SumsAreSixtyFourBitAndSaturate) {
 TEST_F(EconomyAccumulator, AddtMoneyShowsAtMostTenCoinsAndAddsTheWholeAmount) {
     Player::UnlockItem("prop_setting_enable_particles");
     std::vector<int> coins;
-    EconomyHooks::moneyEffect = [&](sa::Vec3, int count) { coins.push_back(count); };
+    economy().moneyEffect = [&](sa::Vec3, int count) { coins.push_back(count); };
     Player::AddtMoney(37, {1.f, 2.f, 0.f}, true, true);
     Player::AddtMoney(4, {}, false, false);  // effect only
     EXPECT_EQ(coins, (std::vector<int>{10, 4}));

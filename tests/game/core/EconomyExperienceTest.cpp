@@ -36,7 +36,7 @@ class EconomyExperience : public PlayerTestStore {
         sa::GameObject* managers = world->CreateObject("Managers");
         xp = managers->AddComponent<XPMiddleware>();
         status = managers->AddComponent<PlayerStatusProviderMiddleware>();
-        EconomyHooks::showLevelUp = [this](int level) { levelUps.push_back(level); };
+        economy().showLevelUp = [this](int level) { levelUps.push_back(level); };
         world->Frame(0.f);
     }
     void TearDown() override {
@@ -95,8 +95,8 @@ TEST_F(EconomyExperience, GreaterXPDoublesTheGainButNotTheEffect) {
     Player::SetLevel(10);
     std::vector<int> shown;
     std::vector<std::string> labels;
-    EconomyHooks::xpEffect = [&](sa::Vec3, int count) { shown.push_back(count); };
-    EconomyHooks::refreshXPLabel = [&](const std::string& text) { labels.push_back(text); };
+    economy().xpEffect = [&](sa::Vec3, int count) { shown.push_back(count); };
+    economy().refreshXPLabel = [&](const std::string& text) { labels.push_back(text); };
     Player::AddtXP(3, {}, false, true);
     Player::AddtXP(30, {}, true, true);
     EXPECT_EQ(shown, (std::vector<int>{3, 10}));

@@ -13,8 +13,8 @@ class EconomyMoney : public PlayerTestStore {
         std::vector<std::string> warnings;
     };
     void Watch(Outcome& o) {
-        EconomyHooks::showWarning = [&o](const std::string& label) { o.warnings.push_back(label); };
-        EconomyHooks::playBuySound = [&o] { ++o.sounds; };
+        economy().showWarning = [&o](const std::string& label) { o.warnings.push_back(label); };
+        economy().playBuySound = [&o] { ++o.sounds; };
     }
     void Buy(std::int32_t price, Outcome& o) {
         Player::Transaction(

@@ -74,7 +74,7 @@ TEST_F(PlayerComponent, PauseSignalHoldsForHalfASecondAfterABubble) {
 
 TEST_F(PlayerComponent, ATableCarriesOneBubbleOfEachKind) {
     std::vector<std::pair<std::string, int>> made;
-    EconomyHooks::makeBubble = [&](const std::string& asset, sa::GameObject& parent, int worth) {
+    economy().makeBubble = [&](const std::string& asset, sa::GameObject& parent, int worth) {
         made.emplace_back(asset, worth);
         return world->CreateObject("clone", &parent);
     };
@@ -119,8 +119,8 @@ TEST_F(PlayerComponent, MessagesGoToTheirHooksOrToTheLog) {
     EXPECT_TRUE(Logged("<color=yellow>Success</color> Saved"));
 
     std::string label, success;
-    EconomyHooks::showWarning = [&](const std::string& t) { label = t; };
-    EconomyHooks::showSuccess = [&](const std::string& t) { success = t; };
+    economy().showWarning = [&](const std::string& t) { label = t; };
+    economy().showSuccess = [&](const std::string& t) { success = t; };
     Player::WarnNotEnough();
     Player::ShowSuccess("Done");
     EXPECT_EQ(label, "\ninsufficient agency funds");

@@ -12,8 +12,8 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/core/economy/EconomyHooks.h"
 #include "game/core/store/Player.h"
+#include "support/EconomyDouble.h"
 #include "support/Missions.h"
 #include "support/TestStore.h"
 
@@ -27,7 +27,6 @@ class PlayerTestStore : public ::testing::Test {
         // already); a test that makes a world later binds there.
         if (!sa::World::Current()) world_ = std::make_unique<sa::World>();
         test_support::BindMissions(*sa::World::Current());
-        EconomyHooks::Reset();
         PlayerStore::onItemUnlocked = {};
         Player::SIGNAL_PAUSE_UPGRADES = false;
         Player::SIGNAL_PAUSE_UPGRADES_COUNTER = 0.f;
@@ -40,8 +39,8 @@ class PlayerTestStore : public ::testing::Test {
     void TearDown() override {
         sa::Log::Unsubscribe(logId_);
         Close();
-        EconomyHooks::Reset();
         PlayerStore::onItemUnlocked = {};
+        economy_.reset();
         world_.reset();
         if (!HasFailure()) std::filesystem::remove_all(dir_);
     }
@@ -57,6 +56,14 @@ class PlayerTestStore : public ::testing::Test {
     }
 
     sa::PreferenceStore& store() { return *store_; }
+
+    // What the economy shows, recorded in the current world (bound there on first use in it).
+    test_support::EconomyDouble& economy() {
+        sa::World& w = *sa::World::Current();
+        if (!economy_) economy_ = std::make_shared<test_support::EconomyDouble>();
+        if (w.services().Get<IEconomyMessages>() != economy_.get()) test_support::BindEconomy(w, economy_);
+        return *economy_;
+    }
     std::vector<std::string> logs;
 
   private:
@@ -71,6 +78,7 @@ class PlayerTestStore : public ::testing::Test {
 
     std::filesystem::path dir_;
     std::unique_ptr<sa::World> world_;
+    std::shared_ptr<test_support::EconomyDouble> economy_;
     std::unique_ptr<sa::PreferenceStore> store_;
     int logId_ = 0;
 };

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/util/Random.h"
-#include "game/core/economy/EconomyHooks.h"
+#include "support/EconomyDouble.h"
 #include "game/core/store/Player.h"
 #include "support/Missions.h"
 #include "support/TestStore.h"
@@ -28,17 +28,22 @@ class DiscoveryFixture : public ::testing::Test {
         test_support::BindMissions(*sa::World::Current());
         store_ = test_support::OpenTestStore(dir_);
         Player::SetStore(store_.get());
-        EconomyHooks::Reset();
-        EconomyHooks::showSuccess = [this](const std::string& t) { successes.push_back(t); };
-        EconomyHooks::moneyEffect = [this](sa::Vec3, int coins) { coinEffects.push_back(coins); };
+        economy_ = test_support::BindEconomy(*sa::World::Current());
+        economy_->showSuccess = [this](const std::string& t) { successes.push_back(t); };
+        economy_->moneyEffect = [this](sa::Vec3, int coins) { coinEffects.push_back(coins); };
         Player::UnlockItem("prop_setting_enable_particles");
         logId_ = sa::Log::Subscribe(
             [this](sa::LogKind, const std::string& t, const std::string&) { logs.push_back(t); });
         sa::Random::Default().ClearScript();
     }
+    // A world the test makes binds the missions and the recorded economy there too.
+    void UseWorld(sa::World& world) {
+        test_support::BindMissions(world);
+        test_support::BindEconomy(world, economy_);
+    }
     void TearDown() override {
         sa::Log::Unsubscribe(logId_);
-        EconomyHooks::Reset();
+        economy_.reset();
         Player::SetStore(nullptr);
         store_.reset();
         world_.reset();
@@ -56,6 +61,7 @@ class DiscoveryFixture : public ::testing::Test {
     std::filesystem::path dir_;
     std::unique_ptr<sa::PreferenceStore> store_;
     std::unique_ptr<sa::World> world_;
+    std::shared_ptr<test_support::EconomyDouble> economy_;
     int logId_ = 0;
 };
 

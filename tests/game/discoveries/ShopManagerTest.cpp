@@ -124,6 +124,7 @@ TEST_F(ShopTest, HugeCountSaleSaturatesInsteadOfWrapping) {
 
 TEST_F(ShopTest, PriceEntryWithoutMissionUnlocksNothing) {
     sa::World world;
+    UseWorld(world);
     auto* mapping = world.CreateObject("Prices")->AddComponent<StarPriceMapping>();
     mapping->prices = {{"planet_class_1", 30, ""}};
     Player::SetInt("planet_class_1", 2);
@@ -179,6 +180,7 @@ TEST_F(ShopTest, SellingOneRecordPaysRemovesItAndSignalsTheFirstSale) {
 
 TEST_F(ShopTest, ClassRunSellsOneRecordPerPhysicsStep) {
     sa::World world;
+    UseWorld(world);
     Store("P-a", 0, "planet");
     Store("P-b", 1, "planet");
     Store("P-c", 0, "planet");
@@ -205,6 +207,7 @@ TEST_F(ShopTest, ClassRunSellsOneRecordPerPhysicsStep) {
 // Runs that overlap (sell-all pressed twice, or a list entry during a run) sell each record once.
 TEST_F(ShopTest, OverlappingRunsNeverSellARecordTwice) {
     sa::World world;
+    UseWorld(world);
     for (int c = 0; c <= 3; ++c) Store("P-" + std::to_string(c), c, "planet");
     ShopManager::SellAllPlanets();
     ShopManager::SellAllPlanets();
@@ -218,6 +221,7 @@ TEST_F(ShopTest, OverlappingRunsNeverSellARecordTwice) {
 
 TEST_F(ShopTest, SellAllOnAnEmptyListDoesNothing) {
     sa::World world;
+    UseWorld(world);
     ShopManager::SellAllPlanets();
     for (int i = 0; i < 5; ++i) world.Frame(world.fixedDeltaTime());
     EXPECT_TRUE(coinEffects.empty());

@@ -22,7 +22,7 @@ class MissionCompletionTest : public game::test::DiscoveryFixture {
         MissionBook::SetMissions();
         successes.clear();
         world = std::make_unique<sa::World>();
-        test_support::BindMissions(*world);
+        UseWorld(*world);
         xp = world->CreateObject("XP")->AddComponent<XPMiddleware>();
     }
     void TearDown() override {

@@ -6,7 +6,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/world2d/BoxCollider2D.h"
 #include "game/agency/news/News.h"
-#include "game/core/economy/EconomyHooks.h"
+#include "support/EconomyDouble.h"
 #include "game/core/store/Player.h"
 #include "game/goals/tutorial/SpeechScripts.h"
 #include "game/goals/tutorial/TutorialManager.h"
@@ -26,9 +26,10 @@ class TutorialFixture : public DialogFixture {
         dir_ = test_support::FreshTestFolder("tutorial");
         store_ = test_support::OpenTestStore(dir_);
         Player::SetStore(store_.get());
-        EconomyHooks::Reset();
-        EconomyHooks::showWarning = [this](const std::string& label) { warnings.push_back(label); };
         DialogFixture::SetUp();
+        test_support::BindEconomy(world)->showWarning = [this](const std::string& label) {
+            warnings.push_back(label);
+        };
         PressButton::EnableAllKitButtonsUsingManualCache(false);
         sa::GameObject* layer = Box("TutorialLayer", {540.f, 960.f}, {1080.f, 1920.f});
         pointer = layer->AddComponent<TutorialManager>();
@@ -43,7 +44,6 @@ class TutorialFixture : public DialogFixture {
     }
     void TearDown() override {
         DialogFixture::TearDown();
-        EconomyHooks::Reset();
         Player::SetStore(nullptr);
         store_.reset();
         if (!HasFailure()) std::filesystem::remove_all(dir_);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/core/economy/EconomyHooks.h"
 #include "game/presentation/SettingsFixture.h"
 #include "game/presentation/audio/AudioFade.h"
 #include "game/presentation/audio/AudioSource.h"
@@ -110,13 +109,12 @@ TEST_F(Audio, MouthOpensAndShutsWhileSpeakingAndRestsShutWhenMuted) {
 }
 
 TEST_F(Audio, BuySoundRingsOnceWhilePlaying) {
-    world->CreateObject("GameAudio")->AddComponent<GameAudio>();
-    ASSERT_TRUE(EconomyHooks::playBuySound);
-    EconomyHooks::playBuySound();
-    EconomyHooks::playBuySound();
+    IBuySound& buy = *world->CreateObject("GameAudio")->AddComponent<GameAudio>();
+    buy.PlayBuySound();
+    buy.PlayBuySound();
     EXPECT_EQ(device.PlayCount("sound_buy"), 1);
     Run(5);  // the quarter-second clip has ended
-    EconomyHooks::playBuySound();
+    buy.PlayBuySound();
     EXPECT_EQ(device.PlayCount("sound_buy"), 2);
 }
 

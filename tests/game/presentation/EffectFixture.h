@@ -15,7 +15,6 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "engine/util/Random.h"
-#include "game/core/economy/EconomyHooks.h"
 #include "game/core/store/Player.h"
 #include "game/presentation/effects/EffectSounds.h"
 #include "scenes/main/Effects.h"
@@ -26,14 +25,20 @@ namespace game::test {
 
 class EffectFixture : public ::testing::Test {
   protected:
+    // The effects' sounds, recorded by clip name.
+    struct SoundRecorder final : IEffectSounds {
+        explicit SoundRecorder(std::vector<std::string>& played) : played_(played) {}
+        void PlayEffectOnce(EffectSoundSource, const std::string& clip) override { played_.push_back(clip); }
+        void StopEffect(EffectSoundSource) override {}
+        std::vector<std::string>& played_;
+    };
+
     static constexpr float kDt = 1.f / 60.f;
 
     void SetUp() override {
         dir_ = test_support::FreshTestFolder("fx");
         store_ = test_support::OpenTestStore(dir_);
         Player::SetStore(store_.get());
-        EconomyHooks::Reset();
-        EffectSounds::Reset();
         Player::UnlockItem("prop_setting_enable_particles");
         sa::Screen::SetSize(1080, 1920);
         sa::Random::Default().Seed(7);
@@ -49,16 +54,12 @@ class EffectFixture : public ::testing::Test {
         scenes::BuildLevelUpEffects(*world);
         world->EndBuild();
         // Over the scene's own sound players: the test listens instead.
-        EffectSounds::playOnce = [this](EffectSounds::Source, const std::string& clip) {
-            sounds.push_back(clip);
-        };
+        world->services().Bind<IEffectSounds>(std::make_shared<SoundRecorder>(sounds));
         world->Frame(kDt);  // first starts: the run's extra experience point leaves as a star
     }
     void TearDown() override {
         world.reset();
         sa::Log::Unsubscribe(logId_);
-        EconomyHooks::Reset();
-        EffectSounds::Reset();
         Player::SetStore(nullptr);
         store_.reset();
         std::filesystem::remove_all(dir_);

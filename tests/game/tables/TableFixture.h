@@ -11,7 +11,6 @@
 #include "engine/core/World.h"
 #include "engine/util/Random.h"
 #include "support/Missions.h"
-#include "game/core/economy/EconomyHooks.h"
 #include "game/core/startup/DisableBeginScreen.h"
 #include "game/core/stats/DataMiddleware.h"
 #include "game/discoveries/CatalogueKeys.h"
@@ -50,7 +49,7 @@ class TableFixture : public PlayerTestStore {
         for (const char* key :
              {"stats_total_asteroids", "stats_total_planets", "stats_total_galaxies", "stats_total_stars"})
             stats->AddDataReceiver(key);
-        EconomyHooks::makeBubble = [this](const std::string& asset, sa::GameObject&, int worth) {
+        economy().makeBubble = [this](const std::string& asset, sa::GameObject&, int worth) {
             bubbles.emplace_back(asset, worth);
             return nullptr;
         };

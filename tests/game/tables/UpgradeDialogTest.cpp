@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/core/economy/EconomyHooks.h"
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/tags/MultiTag.h"
 #include "game/tables/upgrades/TUpgradeDialog.h"
@@ -28,10 +27,10 @@ class UpgradeDialogTest : public game::test::TableFixture {
         Player::SetMoney(100000);
         scenes::BuildUpgradeDialog(*world);
         dialog = TUpgradeDialog::reference.get();
-        EconomyHooks::showWarning = [this](const std::string& text) { warnings.push_back(text); };
+        economy().showWarning = [this](const std::string& text) { warnings.push_back(text); };
     }
     void TearDown() override {
-        EconomyHooks::showWarning = {};
+        economy().showWarning = {};
         Player::SIGNAL_PAUSE_UPGRADES = false;
         TableFixture::TearDown();
     }

@@ -1,0 +1,40 @@
+#include "scenes/main/PopupMessages.h"
+
+#include "engine/ui/Animator.h"
+#include "engine/ui/Label.h"
+#include "game/presentation/effects/LevelUpEffects.h"
+
+namespace scenes {
+
+void PopupMessages::Open(sa::GameObject* popup) {
+    popup->SetActive(true);
+    popup->SetAsLastSibling();
+    popup->GetComponent<sa::Animator>()->SetTrigger("Open");
+}
+
+void PopupMessages::ShowWarning(const std::string& labelText) {
+    sa::GameObject* w = warn_.get();
+    if (!w) return;
+    w->child(0)->GetComponent<sa::Label>()->SetText(labelText);
+    Open(w);
+}
+
+void PopupMessages::ShowSuccess(const std::string& text) {
+    sa::GameObject* s = success_.get();
+    if (!s) return;
+    s->GetComponent<sa::Label>()->SetText(text);
+    // A new line shows its whole time, even over one still fading.
+    s->SetActive(false);
+    s->SetActive(true);
+}
+
+void PopupMessages::ShowLevelUp(int level) {
+    sa::GameObject* l = levelUp_.get();
+    if (!l) return;
+    l->Find("XPIcon/Level")->GetComponent<sa::Label>()->SetText(std::to_string(level));
+    Open(l);
+    // The show goes on top of the opened panel, once per level gained.
+    if (auto* show = l->GetComponent<game::LevelUpEffects>()) show->Play();
+}
+
+}  // namespace scenes
