@@ -5,6 +5,7 @@
 #include "game/core/economy/IEconomyMessages.h"
 #include "game/core/economy/IRewardEffects.h"
 #include "game/core/signals/IMissionSignal.h"
+#include "game/core/store/IUnlockListener.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void CoreServices::Require(sa::Services& services) {
     services.Require<IEconomyMessages>();
     services.Require<IRewardEffects>();
     services.Require<IBuySound>();
+    services.Require<IUnlockListener>();
 }
 
 }  // namespace game

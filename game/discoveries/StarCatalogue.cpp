@@ -4,7 +4,9 @@
 
 #include "game/core/store/Player.h"
 #include "game/discoveries/CatalogueKeys.h"
+#include "engine/core/World.h"
 #include "game/core/signals/MissionSignal.h"
+#include "game/discoveries/IFeaturedPlanetList.h"
 
 namespace game {
 
@@ -24,7 +26,7 @@ void StarCatalogue::FeatureIfFirst(int classNumber, const std::string& jsonText)
     const Key<std::string> key = CatalogueKeys::FeaturedPlanet(classNumber);
     if (Player::Has(key)) return;
     Player::Set(key, jsonText);
-    if (onFeaturedPlanet) onFeaturedPlanet(key.name());
+    if (auto* list = sa::World::CurrentService<IFeaturedPlanetList>()) list->OnFeaturedPlanet(key.name());
     Player::ShowSuccess(kNewPlanetMessage);
 }
 

@@ -13,13 +13,9 @@ namespace game {
 
 // The discovery catalogue: light records as counters per type and class, full records one by one
 // under their names (listed in "prop_star_list"), the featured planet of each class and the planets
-// robots work on. Player forwards its catalogue members here.
+// robots work on.
 class StarCatalogue {
   public:
-    // Called with the featured-planet key just written, so the scene can show what waited for it and
-    // refresh the featured list.
-    static inline std::function<void(const std::string& featuredKey)> onFeaturedPlanet;
-
     // Counts `amount` copies of a light record; `name` is not used for storing.
     static void SaveStarLiteMethod2(std::string_view name, const StarEntity2& entity, int amount);
     // Stores a full record. A name already taken by a stored record is drawn again, so no discovery

@@ -7,7 +7,7 @@
 namespace game {
 
 // How many tables of each kind the agency owns, under "prop_table_count_" + type (default 1).
-// Player forwards its per-type table counters here.
+// The number of tables owned per kind.
 class TableCounts {
   public:
     static game::Key<std::int32_t> Key(std::string_view type);

@@ -6,7 +6,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/world2d/BoxCollider2D.h"
 #include "game/presentation/buttons/WorldButton.h"
-#include "game/agency/departments/CameraFocusLink.h"
 #include "game/agency/departments/DepartmentBuilding.h"
 #include "game/agency/departments/DepartmentNavigation.h"
 #include "game/agency/departments/DepartmentScene.h"
@@ -70,12 +69,6 @@ sa::GameObject* BuildInterior(sa::World& world, const AgencyDepartment& d) {
 
 void BuildAgencyMap(sa::World& world) {
     // Focusing a building, plot or module flies the scene's camera there.
-    game::CameraFocusLink::onFocus = [](sa::GameObject& target) {
-        if (game::CameraFocus* focus = game::CameraFocus::GetCameraFocus()) focus->Focus(&target);
-    };
-    game::CameraFocusLink::onStop = [] {
-        if (game::CameraFocus* focus = game::CameraFocus::GetCameraFocus()) focus->Stop();
-    };
     sa::GameObject* map = world.CreateObject("AgencyMap");
     Sprite(world.CreateObject("Ground", map), "agency_ground", 0, 1.f);
 

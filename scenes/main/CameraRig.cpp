@@ -2,12 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/agency/departments/CameraFocusLink.h"
 #include "game/presentation/buttons/WorldButtonInput.h"
 #include "game/presentation/camera/CameraFocus.h"
 #include "game/presentation/camera/CameraSwipe.h"
 #include "game/presentation/camera/CameraSwipeConfig.h"
-#include "game/presentation/panels/PanelLinks.h"
 #include "scenes/main/MainSceneParts.h"
 
 namespace scenes {
@@ -21,17 +19,6 @@ void BuildCameraRig(sa::World& world) {
     cam->AddComponent<game::CameraSwipe>();
     cam->AddComponent<game::CameraFocus>();
     // The buildings focus through their link; world taps that end a drag are not clicks.
-    game::CameraFocusLink::onFocus = [](sa::GameObject& target) {
-        if (game::CameraFocus* focus = game::CameraFocus::GetCameraFocus()) focus->Focus(&target);
-    };
-    game::CameraFocusLink::onStop = [] {
-        if (game::CameraFocus* focus = game::CameraFocus::GetCameraFocus()) focus->Stop();
-    };
-    game::WorldButtonInput::cameraDragging = [] {
-        const game::CameraSwipe* swipe = game::CameraSwipe::GetCameraSwipe();
-        return swipe && swipe->isDragging;
-    };
-    game::PanelLinks::Connect();
 
     sa::GameObject* configs = world.CreateObject("CameraConfigs");
     // The agency map: the whole backdrop in view (as the camera starts), panned a little sideways

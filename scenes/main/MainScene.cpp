@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "game/presentation/tags/ButtonManualCache.h"
 #include "game/presentation/camera/FollowCameraCenter.h"
-#include "game/core/CoreServices.h"
 #include "game/core/calendar/DateEventHandler.h"
 #include "game/core/economy/MoneyMiddleware.h"
 #include "game/core/economy/PlayerStatusProviderMiddleware.h"
@@ -16,25 +15,14 @@
 #include "game/core/stats/DataMiddleware.h"
 #include "game/core/store/Player.h"
 #include "game/goals/MissionManager.h"
-#include "game/presentation/PresentationServices.h"
-#include "game/goals/missions/MissionGoalSignal.h"
 #include "game/presentation/buttons/WorldButtonInput.h"
 #include "game/presentation/tags/MultiTagManualCacher.h"
 
 namespace scenes {
 
-namespace {
-// What each subsystem requires of the others, and the bindings that belong to no one part of the
-// scene; the parts bind the providers they build.
-void BindServices(sa::Services& services) {
-    game::CoreServices::Require(services);
-    game::PresentationServices::Require(services);
-    services.Bind<game::IMissionSignal>(std::make_shared<game::MissionGoalSignal>());
-}
-}  // namespace
 
 void BuildManagers(sa::World& world) {
-    BindServices(world.services());
+    BindMainServices(world.services());
     sa::GameObject* cam = world.CreateObject("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform().SetLocalPosition({0.f, 0.f, -10.f});

@@ -2,6 +2,7 @@
 
 namespace sa {
 class GameObject;
+class Services;
 class World;
 }  // namespace sa
 
@@ -9,6 +10,10 @@ namespace scenes {
 
 // "SampleScene", the game's one main scene.
 void BuildMainScene(sa::World& world);
+
+// What each subsystem requires of the others, the providers that belong to no one part of the scene
+// and the features not built yet (each part binds the providers it builds).
+void BindMainServices(sa::Services& services);
 
 // Its parts, each on its own canvas or root.
 void BuildManagers(sa::World& world);

@@ -7,7 +7,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/VerticalLayout.h"
 #include "game/presentation/effects/UICrossFade2.h"
-#include "game/agency/departments/DepartmentLinks.h"
 #include "game/core/translation/TextTranslater.h"
 #include "game/core/translation/Translation.h"
 #include "game/goals/tutorial/SpeechScripts.h"
@@ -17,8 +16,6 @@
 #include "game/presentation/keyboard/VKey.h"
 #include "game/presentation/keyboard/VKeyboard.h"
 #include "game/presentation/tags/MultiTag.h"
-#include "game/tables/framework/TableHooks.h"
-#include "game/tables/placement/PlacementHooks.h"
 #include "scenes/build/UiBuilder.h"
 #include "scenes/main/MainSceneParts.h"
 
@@ -143,17 +140,6 @@ void Tag(sa::World& world, const char* path, const char* tag, bool worldButton =
     if (worldButton && !o->GetComponent<game::WorldButton>()) o->AddComponent<game::WorldButton>();
 }
 
-void ConnectHooks() {
-    game::DepartmentLinks::welcome = [] {
-        if (game::SpeechScripts* s = game::SpeechScripts::GetSpeechScripts()) s->WelcomerTimed();
-    };
-    game::TableHooks::tutorialHowToSellPlanets = [] {
-        if (game::SpeechScripts* s = game::SpeechScripts::GetSpeechScripts()) s->TutorialHowToSellPlanets();
-    };
-    game::PlacementHooks::notEnoughOre = [] {
-        if (game::SpeechScripts* s = game::SpeechScripts::GetSpeechScripts()) s->NotEnoughOre();
-    };
-}
 
 }  // namespace
 
@@ -182,7 +168,9 @@ void BuildTutorial(sa::World& world) {
     Tag(world, "TableShop/SafeArea/NewTable/Close", "NewTableBoughtOk");
     Tag(world, "HUD/SafeArea/BottomBar/SellButton", "AsteroidSellButton");
     Tag(world, "SellingPanel/SafeArea/Panel/Foot/SellAll", "SellAllAsteroidButton");
-    ConnectHooks();
+    // The conversations the tables and departments start.
+    world.services().Bind<game::ITableConversations>(scripts);
+    world.services().Bind<game::IDepartmentConversations>(scripts);
 }
 
 namespace {

@@ -11,7 +11,6 @@
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/tags/MultiTag.h"
 #include "game/tables/framework/TableBehaviour.h"
-#include "game/tables/framework/TableHooks.h"
 #include "game/tables/upgrades/TUpgradeDialog.h"
 #include "game/tables/upgrades/TelescopeUseButton.h"
 #include "game/tables/upgrades/UpgradeEntry.h"
@@ -201,12 +200,6 @@ void BuildUpgradeDialog(sa::World& world) {
     close->onClick.AddListener([ref] {
         if (game::TUpgradeDialog* d = ref.get()) d->Hide();
     });
-    game::TableHooks::openUpgradeDialog = [ref](game::TableBehaviour& table) {
-        game::TUpgradeDialog* d = ref.get();
-        if (!d) return;
-        if (d->IsOpen()) d->Hide();
-        d->Show(table);
-    };
     // Closed by any way (another panel opening included), the dialog lets go of its table and the
     // camera.
     panel->AddComponent<game::EventOnDisable>()->eventOnDisable.AddListener([ref] {

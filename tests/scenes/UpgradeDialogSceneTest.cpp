@@ -9,7 +9,6 @@
 #include "engine/ui/Label.h"
 #include "game/core/store/Player.h"
 #include "game/tables/framework/TableBehaviour.h"
-#include "game/tables/framework/TableHooks.h"
 #include "game/tables/framework/TableKinds.h"
 #include "game/tables/upgrades/TUpgradeDialog.h"
 #include "scenes/SceneCatalog.h"
@@ -45,8 +44,7 @@ TEST(UpgradeDialogSceneTest, OpensOverTheAgencyAndBuysThroughItsButton) {
     table->tableID = "StarExplorationTable1";
     table->data["res"] = "TAsteroidFinder";
     runtime.RunFrames(2);
-    ASSERT_TRUE(game::TableHooks::openUpgradeDialog);
-    game::TableHooks::openUpgradeDialog(*table);
+    table->OnTap();
 
     const auto shot = (dir / "upgrade-dialog.png").string();
     std::istringstream buy(

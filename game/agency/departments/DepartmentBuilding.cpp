@@ -3,10 +3,11 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Animator.h"
-#include "game/agency/departments/CameraFocusLink.h"
-#include "game/agency/departments/DepartmentLinks.h"
+#include "game/agency/departments/AgencyCamera.h"
+#include "game/agency/departments/IDepartmentConversations.h"
 #include "game/core/startup/BlackScreenTransition.h"
 #include "game/core/store/Player.h"
 #include "game/presentation/buttons/PressButton.h"
@@ -16,7 +17,7 @@ namespace game {
 namespace {
 
 void Swap(sa::GameObject* interior, sa::GameObject* map) {
-    CameraFocusLink::Stop();
+    AgencyCamera::Stop();
     if (map) map->SetActive(false);
     if (interior) interior->SetActive(true);
 }
@@ -71,7 +72,7 @@ std::string DepartmentBuilding::Picture() const {
 void DepartmentBuilding::OnWorldClick() {
     PressButton* enter = enterButton.get();
     sa::GameObject* marker = iconObj.get();
-    if (CameraFocusLink::FocusSwitch(gameObject())) {
+    if (AgencyCamera::FocusSwitch(gameObject())) {
         if (marker) {
             marker->SetActive(true);
             marker->transform().SetPosition(transform().position());
@@ -106,7 +107,8 @@ void DepartmentBuilding::Enter() {
         // The marker belongs to the map the player is leaving; it must not wait there on return.
         if (sa::GameObject* marker = b->iconObj.get()) marker->SetActive(false);
         if (PressButton* enter = b->enterButton.get()) enter->gameObject().SetActive(false);
-        if (welcome && b->showDepartmentTutorial && DepartmentLinks::welcome) DepartmentLinks::welcome();
+        if (welcome && b->showDepartmentTutorial)
+            if (auto* talks = b->world().services().Get<IDepartmentConversations>()) talks->WelcomerTimed();
     };
     if (BlackScreenTransition* fade = RunningFade())
         fade->StartTransition([swap] { swap(true); });

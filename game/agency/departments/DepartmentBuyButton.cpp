@@ -10,7 +10,6 @@
 #include "engine/ui/Label.h"
 #include "game/agency/departments/DepartmentBuilding.h"
 #include "game/agency/departments/DepartmentBuyDialog.h"
-#include "game/agency/departments/DepartmentLinks.h"
 #include "game/agency/departments/DepartmentSlot.h"
 #include "game/agency/news/News.h"
 #include "game/core/store/Player.h"

@@ -1,7 +1,7 @@
 #include "game/agency/departments/DepartmentBuyDialog.h"
 
 #include "engine/core/World.h"
-#include "game/agency/departments/CameraFocusLink.h"
+#include "game/agency/departments/AgencyCamera.h"
 
 namespace game {
 
@@ -14,11 +14,11 @@ void DepartmentBuyDialog::Show(sa::GameObject& slot) {
     gameObject().SetActive(true);
     gameObject().SetAsLastSibling();
     selectedSlot = slot.handle();
-    CameraFocusLink::Focus(slot);
+    AgencyCamera::Focus(slot);
 }
 
 void DepartmentBuyDialog::OnDisable() {
-    CameraFocusLink::Stop();
+    AgencyCamera::Stop();
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "game/agency/departments/DepartmentNavigation.h"
 
 #include "engine/core/World.h"
-#include "game/agency/departments/CameraFocusLink.h"
-#include "game/agency/departments/DepartmentLinks.h"
+#include "game/agency/departments/AgencyCamera.h"
+#include "game/agency/departments/ICorporationDialog.h"
 #include "game/core/startup/BlackScreenTransition.h"
 #include "game/core/store/Player.h"
 
@@ -20,7 +20,7 @@ void DepartmentNavigation::LeaveDepartment() {
 void DepartmentNavigation::Leave() {
     sa::GameObject* map = externalScene.get();
     if (map && map->activeSelf()) {
-        if (DepartmentLinks::hideCurrentCorporation) DepartmentLinks::hideCurrentCorporation();
+        if (auto* corporations = world().services().Get<ICorporationDialog>()) corporations->HideCurrent();
         Player::Warn("You are already in the externs area");
         return;
     }
@@ -28,7 +28,7 @@ void DepartmentNavigation::Leave() {
     auto swap = [self] {
         DepartmentNavigation* n = self.get();
         if (!n) return;
-        CameraFocusLink::Stop();
+        AgencyCamera::Stop();
         for (const auto& interior : n->departmentScenes)
             if (sa::GameObject* o = interior.get()) o->SetActive(false);
         if (sa::GameObject* m = n->externalScene.get()) m->SetActive(true);

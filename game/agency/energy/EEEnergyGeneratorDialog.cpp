@@ -15,7 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/util/FloatMath.h"
 #include "game/agency/adverts/StoreManager.h"
-#include "game/agency/departments/CameraFocusLink.h"
+#include "game/agency/departments/AgencyCamera.h"
 #include "game/agency/energy/EEEnergyGenerator.h"
 #include "game/agency/AgencyKeys.h"
 #include "game/core/store/Player.h"
@@ -46,7 +46,7 @@ void EEEnergyGeneratorDialog::OnDestroy() {
 
 void EEEnergyGeneratorDialog::Show(EEEnergyGenerator& module) {
     lastEnergyGeneratorID = module.id;
-    CameraFocusLink::Focus(module.gameObject());
+    AgencyCamera::Focus(module.gameObject());
     energyGenerator = sa::Handle<EEEnergyGenerator>(&module);
     if (sa::GameObject* d = dialog.get()) {
         d->SetActive(true);
@@ -56,7 +56,7 @@ void EEEnergyGeneratorDialog::Show(EEEnergyGenerator& module) {
 }
 
 void EEEnergyGeneratorDialog::Hide() {
-    CameraFocusLink::Stop();
+    AgencyCamera::Stop();
     energyGenerator = nullptr;
     if (sa::GameObject* d = dialog.get()) d->SetActive(false);
 }

@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/core/store/IUnlockListener.h"
 #include "engine/util/FloatMath.h"
 #include "game/core/store/CacheSystem.h"
 #include "game/core/store/StringArrayCodec.h"
@@ -222,7 +224,7 @@ void PlayerStore::UnlockItem(std::string_view id) {
         return;
     }
     SetInt(id, 1);
-    if (onItemUnlocked) onItemUnlocked(std::string(id));
+    if (auto* listener = sa::World::CurrentService<IUnlockListener>()) listener->OnItemUnlocked(std::string(id));
 }
 
 void PlayerStore::LockItem(std::string_view id) {

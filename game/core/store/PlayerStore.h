@@ -89,9 +89,7 @@ class PlayerStore {
     static void UnlockItem(std::string_view id);
     static void LockItem(std::string_view id);
     static bool IsUnlocked(std::string_view id);
-    // Called with the id after a stored flag is unlocked, so an object hidden once its item is unlocked
-    // can go at once instead of at its own next check. Attached by the conditional-visibility components.
-    static inline std::function<void(const std::string& id)> onItemUnlocked;
+    // After a stored flag is unlocked the current world's IUnlockListener is told its id.
 
     // String arrays. A refused write (an element over 255 UTF-16 units) is logged, returns false and
     // leaves the stored array as it was; a corrupt stored array is logged and reads as empty.

@@ -10,7 +10,7 @@
 namespace game {
 
 // The stored missions: one protected record per mission id, the ids in "prop_requiresstar" in the
-// order first stored. Player forwards its mission members here.
+// order first stored.
 class MissionBook {
   public:
     static constexpr const char* kIdList = GoalKeys::kMissionIds;

@@ -1,5 +1,7 @@
 #include "game/goals/missions/MissionCompletion.h"
 
+#include "game/goals/ui/MissionList.h"
+
 #include "engine/core/Screen.h"
 #include "game/core/store/Player.h"
 #include "game/discoveries/StarCatalogue.h"
@@ -26,7 +28,7 @@ void MissionCompletion::Complete(const Mission& mission) {
     const sa::Vec3 centre = sa::Screen::center();
     Player::AddtXP(mission.xpReward, centre, true, true);
     Player::AddtMoney(mission.moneyReward, centre, true, true);
-    if (onMissionCompleted) onMissionCompleted(mission);
+    MissionList::SIGNAL_REFRESH = true;  // the list rebuilds itself with this one done
     Player::Increase(MissionBook::kCompletedStat, 1);
     Player::ShowSuccess(kCompleteMessage + mission.title);
 }

@@ -9,9 +9,6 @@ namespace game {
 // Completes the mission waiting for a reached item and pays its reward, once.
 class MissionCompletion {
   public:
-    // Told after each completion (the mission list rebuilds itself on it).
-    static inline std::function<void(const Mission&)> onMissionCompleted;
-
     static constexpr const char* kCompleteMessage = "Mission complete: ";
 
     // Unlocks the item and completes the first stored mission waiting for it. Cheap to call every

@@ -6,7 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/util/Vec3.h"
+#include "game/agency/departments/IDepartmentConversations.h"
 #include "game/presentation/dialog/DialogGuide.h"
+#include "game/tables/framework/ITableConversations.h"
 
 namespace sa {
 class GameObject;
@@ -17,7 +19,7 @@ namespace game {
 // Every scripted conversation with the civil servant and the president. The guided ones lock every
 // button but the next one, point at it and move on by themselves when it is pressed; their done flags
 // are unlock flags, so each runs once per save.
-class SpeechScripts : public sa::Component {
+class SpeechScripts : public sa::Component, public ITableConversations, public IDepartmentConversations {
   public:
     static constexpr const char* kTobielName = "Tobiel";
     static constexpr const char* kPresidentName = "Mr President";
@@ -52,15 +54,15 @@ class SpeechScripts : public sa::Component {
     static SpeechScripts* GetSpeechScripts();
 
     void Welcome();
-    void WelcomerTimed();
+    void WelcomerTimed() override;
     void DepartmentTutorial();
-    void TutorialHowToSellPlanets();
+    void TutorialHowToSellPlanets() override;
     void TutorialLaunchRocket();
     void TutorialEnergy();
     void SatellitePiece();
     void QuestPiece();
     void ExploratorPiece();
-    void NotEnoughOre();
+    void NotEnoughOre() override;
     void ShowSuccessRocket();
     void UnlockNegativeMoney();
     void UnlockGreaterRevenue();

@@ -20,7 +20,6 @@ MissionList::~MissionList() {
 
 void MissionList::Awake() {
     staticRef = this;
-    MissionCompletion::onMissionCompleted = [](const Mission&) { SIGNAL_REFRESH = true; };
 }
 
 void MissionList::Start() {

@@ -1,9 +1,16 @@
 #include "game/presentation/buttons/WorldButtonInput.h"
 
+#include "game/presentation/camera/CameraSwipe.h"
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 
 namespace game {
+
+bool WorldButtonInput::CameraDragging() {
+    const CameraSwipe* swipe = CameraSwipe::GetCameraSwipe();
+    return swipe && swipe->isDragging;
+}
 
 sa::Vec3 WorldButtonInput::TapPoint(sa::World& world) {
     const sa::WorldTap* tap = world.FindObjectOfType<sa::WorldTap>();

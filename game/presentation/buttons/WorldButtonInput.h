@@ -18,9 +18,8 @@ class WorldButtonInput : public sa::WorldTap {
     static inline sa::Vec3 lastWorldClick{};        // the last tap anywhere (z = 0)
     static inline sa::Vec3 lastWorldClickButton{};  // the last tap that reached a world button
 
-    // Whether the camera is being dragged; the camera's owner sets it. Unset reads as not dragging.
-    static inline std::function<bool()> cameraDragging;
-    static bool CameraDragging() { return cameraDragging && cameraDragging(); }
+    // Whether the scene's camera swipe is being dragged; no swipe reads as not dragging.
+    static bool CameraDragging();
 
     // The world point of the tap being handled by the scene's tap surface.
     static sa::Vec3 TapPoint(sa::World& world);

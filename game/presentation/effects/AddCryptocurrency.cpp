@@ -1,5 +1,8 @@
 #include "game/presentation/effects/AddCryptocurrency.h"
 
+#include "engine/core/World.h"
+#include "game/presentation/effects/ICoinMarket.h"
+
 #include <charconv>
 #include <cstdint>
 
@@ -58,7 +61,7 @@ void AddCryptocurrency::ResumeLabel() {
 }
 
 void AddCryptocurrency::OnStreamEnd() {
-    if (refreshMarket) refreshMarket();
+    if (auto* market = world().services().Get<ICoinMarket>()) market->RefreshMarket();
     ResumeLabel();
 }
 

@@ -17,8 +17,6 @@ class AddCryptocurrency : public StreamEffect {
     sa::Handle<sa::Component> coinTextProvider;  // a plain live refresh on the label, if any
 
     static inline bool enableTextProvider = true;
-    // Refreshes the coin market's display when a stream ends.
-    static inline std::function<void()> refreshMarket;
 
     static inline sa::Handle<AddCryptocurrency> reference;
 

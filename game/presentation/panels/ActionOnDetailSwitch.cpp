@@ -4,13 +4,20 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/world2d/Collider2D.h"
 #include "game/presentation/panels/DetailSwitcher.h"
-#include "game/presentation/panels/PanelHooks.h"
+#include "game/presentation/effects/ShrinkAnimation.h"
 
 namespace game {
 
 namespace {
+// Gives the object's shrink animation `onFinish` as its only finish action and plays it; false when
+// the object has none.
 bool PlayShrink(sa::GameObject& object, std::function<void()> onFinish) {
-    return PanelHooks::playShrink && PanelHooks::playShrink(object, std::move(onFinish));
+    auto* shrink = object.GetComponent<ShrinkAnimation>();
+    if (!shrink) return false;
+    shrink->eventOnFinish.RemoveAllListeners();
+    shrink->eventOnFinish.AddListener(std::move(onFinish));
+    shrink->Play();
+    return true;
 }
 }  // namespace
 

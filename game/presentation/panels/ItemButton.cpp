@@ -11,16 +11,20 @@
 #include "game/core/store/Player.h"
 #include "game/core/translation/Translation.h"
 #include "game/core/signals/MissionSignal.h"
-#include "game/presentation/panels/PanelHooks.h"
+#include "game/presentation/buttons/PressButton.h"
+#include "game/presentation/panels/ICorporationOffers.h"
 #include "game/presentation/visibility/ObjectShake.h"
 
 namespace game {
 
 void ItemButton::Start() {
     if (convertToCorporationBuyButton) {
-        if (!PanelHooks::makeCorporationBuyButton || !PanelHooks::makeCorporationBuyButton(*this))
-            sa::Log::Warning(
-                fmt::format("<color=red>Fail</color> no corporation offer could replace {}", id));
+        auto* offers = world().services().Get<ICorporationOffers>();
+        if (!offers)
+            sa::Log::Warning(fmt::format("<color=red>Fail</color> no corporation offer could replace {}: {}", id,
+                                         world().services().Reason<ICorporationOffers>()));
+        else if (!offers->MakeCorporationBuyButton(*this))
+            sa::Log::Warning(fmt::format("<color=red>Fail</color> no corporation offer could replace {}", id));
         world().Destroy(this);
         return;
     }
@@ -33,13 +37,11 @@ void ItemButton::Start() {
             });
             return;
         }
-    } else if (PanelHooks::pressButtonClick) {
-        if (sa::Action<>* click = PanelHooks::pressButtonClick(gameObject())) {
-            click->AddListener([self] {
-                if (ItemButton* b = self.get()) b->OnPressButtonClick();
-            });
-            return;
-        }
+    } else if (auto* press = gameObject().GetComponent<PressButton>()) {
+        press->onClick.AddListener([self] {
+            if (ItemButton* b = self.get()) b->OnPressButtonClick();
+        });
+        return;
     }
     sa::Log::Warning(fmt::format("<color=red>Fail</color> item button {} has no button to listen to", id));
 }

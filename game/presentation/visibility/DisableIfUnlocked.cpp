@@ -24,8 +24,6 @@ void DisableIfUnlocked::D() {
 
 void DisableIfUnlocked::Awake() {
     all.emplace_back(this);
-    // The store calls back on every unlock; attach once, leaving any other listener in place.
-    if (!Player::onItemUnlocked) Player::onItemUnlocked = &DisableIfUnlocked::OnItemUnlocked;
 }
 
 void DisableIfUnlocked::Start() {

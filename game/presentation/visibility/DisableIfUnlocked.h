@@ -21,6 +21,8 @@ class DisableIfUnlocked : public sa::Component {
     static DisableIfUnlocked* Find(std::string_view key);
     // Hides the object and removes this component.
     void D();
+    // Hides every live one waiting for `id` (the store tells it through UnlockedObjects).
+    static void OnItemUnlocked(const std::string& id);
 
   protected:
     void Awake() override;
@@ -31,7 +33,6 @@ class DisableIfUnlocked : public sa::Component {
   private:
     void Check();
     void Unregister();
-    static void OnItemUnlocked(const std::string& id);
 };
 
 }  // namespace game

@@ -7,7 +7,8 @@
 #include "game/presentation/buttons/WorldButton.h"
 #include "game/tables/framework/ISingleTableTimer.h"
 #include "game/tables/framework/SingleTableStore.h"
-#include "game/tables/framework/TableHooks.h"
+#include "engine/core/World.h"
+#include "game/tables/framework/ISingleTableDialog.h"
 
 namespace game {
 
@@ -83,10 +84,10 @@ void Table::ShowType() {
 }
 
 void Table::OnTap() {
-    if (TableHooks::openSingleTableDialog)
-        TableHooks::openSingleTableDialog(*this);
+    if (auto* dialog = world().services().Get<ISingleTableDialog>())
+        dialog->Open(*this);
     else
-        sa::Log::Info("No upgrade dialog for table " + id);
+        sa::Log::Info("No upgrade dialog for table " + id + ": " + world().services().Reason<ISingleTableDialog>());
 }
 
 }  // namespace game

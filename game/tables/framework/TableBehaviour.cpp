@@ -22,7 +22,7 @@
 #include "game/presentation/tags/MultiTag.h"
 #include "game/presentation/visibility/FollowScreenInWorld.h"
 #include "game/tables/framework/TableEnergyLink.h"
-#include "game/tables/framework/TableHooks.h"
+#include "game/tables/upgrades/TUpgradeDialog.h"
 #include "game/tables/framework/TableProperties.h"
 
 namespace game {
@@ -146,9 +146,10 @@ void TableBehaviour::EnergyTick() {
 }
 
 void TableBehaviour::OnTap() {
-    if (TableHooks::openUpgradeDialog)
-        TableHooks::openUpgradeDialog(*this);
-    else
+    if (TUpgradeDialog* dialog = TUpgradeDialog::GetTUpgradeDialog()) {
+        if (dialog->IsOpen()) dialog->Hide();
+        dialog->Show(*this);
+    } else
         sa::Log::Info("No upgrade dialog for table " + tableID);
 }
 

@@ -134,6 +134,9 @@ class TableBehaviour : public sa::Component {
     // The prefix of every level key: "upgrade_value_".
     static constexpr const char* kValuePrefix = "upgrade_value_";  // TableKeys::kUpgradeLevel's prefix
 
+    // A tap on the table: closes the upgrade dialog if it is open, then opens it for this table.
+    void OnTap();
+
   protected:
     // The kind's start: adds its cycle check to updateTimer. Runs before the common start.
     virtual void KindStart() {}
@@ -146,7 +149,6 @@ class TableBehaviour : public sa::Component {
     void FrameTick();
     void CounterStep();
     void EnergyTick();
-    void OnTap();
 
     sa::Handle<sa::Graphic> barFrameImage_, barImage_;
     bool imagesLookedUp_ = false;

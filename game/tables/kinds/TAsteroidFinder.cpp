@@ -8,7 +8,8 @@
 #include "game/discoveries/StarCatalogue.h"
 #include "game/discoveries/StarEntity2.h"
 #include "game/presentation/dialog/Dialog.h"
-#include "game/tables/framework/TableHooks.h"
+#include "engine/core/World.h"
+#include "game/tables/framework/ITableConversations.h"
 
 namespace game {
 
@@ -31,10 +32,10 @@ void TAsteroidFinder::OfferSellingTutorial() {
             const Dialog* dialog = Dialog::GetDialog();
             const sa::GameObject* panel = dialog ? dialog->dialog.get() : nullptr;
             if (panel && panel->activeInHierarchy()) return;  // wait for the running conversation
-            if (TableHooks::tutorialHowToSellPlanets)
-                TableHooks::tutorialHowToSellPlanets();
+            if (auto* talks = sa::World::CurrentService<ITableConversations>())
+                talks->TutorialHowToSellPlanets();
             else
-                sa::Log::Info("No selling tutorial connected");
+                sa::Log::Info("No selling tutorial: " + sa::World::CurrentServiceReason<ITableConversations>());
             timer.StopTickAndDestroy();
         },
         0.f);

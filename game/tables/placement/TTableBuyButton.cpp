@@ -5,16 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/store/Player.h"
 #include "game/core/translation/Translation.h"
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/visibility/ObjectShake.h"
+#include "game/tables/framework/ITableConversations.h"
 #include "game/tables/framework/TableBehaviour.h"
 #include "game/tables/framework/TableKinds.h"
 #include "game/tables/placement/OreIndicatorPanel.h"
-#include "game/tables/placement/PlacementHooks.h"
 #include "game/tables/placement/ProceduralTable.h"
 #include "game/tables/placement/TSlot.h"
 #include "game/tables/placement/TTableBuyDialog.h"
@@ -54,8 +55,8 @@ void TTableBuyButton::Click() {
         return;
     }
     if (!HasEnoughOre()) {
-        if (PlacementHooks::notEnoughOre)
-            PlacementHooks::notEnoughOre();
+        if (auto* talks = world().services().Get<ITableConversations>())
+            talks->NotEnoughOre();
         else
             Player::Warn(Translation::Translate("Not enough ore"));
         return;

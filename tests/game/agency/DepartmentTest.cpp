@@ -8,13 +8,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "support/ConversationsDouble.h"
 #include "support/Missions.h"
+#include "game/presentation/camera/CameraFocus.h"
 #include "game/presentation/buttons/PressButton.h"
-#include "game/agency/departments/CameraFocusLink.h"
+#include "game/agency/departments/AgencyCamera.h"
 #include "game/agency/departments/DepartmentBuilding.h"
 #include "game/agency/departments/DepartmentBuyButton.h"
 #include "game/agency/departments/DepartmentBuyDialog.h"
-#include "game/agency/departments/DepartmentLinks.h"
 #include "game/agency/departments/DepartmentNavigation.h"
 #include "game/agency/departments/DepartmentScene.h"
 #include "game/agency/departments/DepartmentSlot.h"
@@ -29,13 +30,13 @@ class Departments : public test::PlayerTestStore {
   protected:
     void SetUp() override {
         test::PlayerTestStore::SetUp();
-        CameraFocusLink::Stop();
+        AgencyCamera::Stop();
         economy().showWarning = [this](const std::string& text) { warnings.push_back(text); };
         Build();
     }
     void TearDown() override {
         world.reset();
-        CameraFocusLink::Stop();
+        AgencyCamera::Stop();
         test::PlayerTestStore::TearDown();
     }
 
@@ -43,6 +44,7 @@ class Departments : public test::PlayerTestStore {
         world = std::make_unique<sa::World>();
         test_support::BindMissions(*world);
         economy();  // the recorded warnings, in this world
+        world->CreateObject("Camera")->AddComponent<CameraFocus>();  // what buildings focus
         map = world->CreateObject("Map");
         plot = world->CreateObject("Plot2", map);
         plot->AddComponent<DepartmentSlot>();
@@ -188,12 +190,12 @@ TEST_F(Departments, TapsOnTheBuildingOpenAndCloseTheEnterButton) {
     Player::UnlockItem("StarExploration");
     building->Check();
     building->OnWorldClick();
-    EXPECT_TRUE(CameraFocusLink::focused());
+    EXPECT_TRUE(AgencyCamera::focused());
     EXPECT_TRUE(enter->gameObject().activeSelf());
     EXPECT_TRUE(marker->activeSelf());
     EXPECT_EQ(enter->onClick.size(), 1u);
     building->OnWorldClick();
-    EXPECT_FALSE(CameraFocusLink::focused());
+    EXPECT_FALSE(AgencyCamera::focused());
     EXPECT_FALSE(marker->activeSelf());
     EXPECT_EQ(enter->gameObject().GetComponent<sa::Animator>()->current(), "Close");
 }
@@ -211,7 +213,7 @@ TEST_F(Departments, EnteringAndLeavingSwapMapAndInterior) {
     EXPECT_FALSE(map->activeSelf());
     EXPECT_TRUE(interior->activeSelf());
     EXPECT_FALSE(enter->gameObject().activeSelf());
-    EXPECT_FALSE(CameraFocusLink::focused());
+    EXPECT_FALSE(AgencyCamera::focused());
 
     DepartmentNavigation::LeaveDepartment();
     EXPECT_TRUE(map->activeSelf());
@@ -226,7 +228,7 @@ TEST_F(Departments, SwapsWaitForTheBlackScreen) {
     auto* fade = world->CreateObject("Black")->AddComponent<BlackScreenTransition>();
     fade->speed = 0.5f;
     bool welcomed = false;
-    DepartmentLinks::welcome = [&] { welcomed = true; };
+    test_support::BindConversations(*world)->welcomerTimed = [&] { welcomed = true; };
     building->showDepartmentTutorial = true;
     Frames(1);
     building->Enter();
@@ -242,7 +244,6 @@ TEST_F(Departments, SwapsWaitForTheBlackScreen) {
     Frames(30);
     EXPECT_TRUE(map->activeSelf());
     EXPECT_FALSE(interior->activeSelf());
-    DepartmentLinks::welcome = {};
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ class PlayerComponent : public PlayerTestStore {
 
 TEST_F(PlayerComponent, TapsUnlockTheClickMissionsInOrder) {
     const char* missions[] = {"make_200_clicks", "make_400_clicks", "make_800_clicks", "make_4000_clicks"};
-    std::vector<std::string> order;
-    Player::onItemUnlocked = [&](const std::string& id) { order.push_back(id); };
+    const std::vector<std::string>& order = RecordUnlocks();
     sa::Input::Get().Press(0, {1.f, 1.f});
     for (int i = 0; i < 30; ++i) Step();  // a held touch counts once
     sa::Input::Get().Release(0, {1.f, 1.f});

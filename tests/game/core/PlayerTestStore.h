@@ -12,6 +12,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/core/store/IUnlockListener.h"
 #include "game/core/store/Player.h"
 #include "support/EconomyDouble.h"
 #include "support/Missions.h"
@@ -27,7 +28,6 @@ class PlayerTestStore : public ::testing::Test {
         // already); a test that makes a world later binds there.
         if (!sa::World::Current()) world_ = std::make_unique<sa::World>();
         test_support::BindMissions(*sa::World::Current());
-        PlayerStore::onItemUnlocked = {};
         Player::SIGNAL_PAUSE_UPGRADES = false;
         Player::SIGNAL_PAUSE_UPGRADES_COUNTER = 0.f;
         sa::Input::Get().Clear();
@@ -39,7 +39,6 @@ class PlayerTestStore : public ::testing::Test {
     void TearDown() override {
         sa::Log::Unsubscribe(logId_);
         Close();
-        PlayerStore::onItemUnlocked = {};
         economy_.reset();
         world_.reset();
         if (!HasFailure()) std::filesystem::remove_all(dir_);
@@ -56,6 +55,18 @@ class PlayerTestStore : public ::testing::Test {
     }
 
     sa::PreferenceStore& store() { return *store_; }
+
+    // Records the ids the store reports unlocked, in the current world.
+    std::vector<std::string>& RecordUnlocks() {
+        struct Recorder final : IUnlockListener {
+            std::vector<std::string> ids;
+            void OnItemUnlocked(const std::string& id) override { ids.push_back(id); }
+        };
+        auto recorder = std::make_shared<Recorder>();
+        sa::World::Current()->services().Bind<IUnlockListener>(recorder);
+        unlocks_ = recorder;
+        return recorder->ids;
+    }
 
     // What the economy shows, recorded in the current world (bound there on first use in it).
     test_support::EconomyDouble& economy() {
@@ -79,6 +90,7 @@ class PlayerTestStore : public ::testing::Test {
     std::filesystem::path dir_;
     std::unique_ptr<sa::World> world_;
     std::shared_ptr<test_support::EconomyDouble> economy_;
+    std::shared_ptr<IUnlockListener> unlocks_;
     std::unique_ptr<sa::PreferenceStore> store_;
     int logId_ = 0;
 };

@@ -139,8 +139,7 @@ TEST_F(StoreRouting, UnlockFlags) {
     }
     EXPECT_FALSE(Player::IsUnlocked("never"));
 
-    std::vector<std::string> told;
-    Player::onItemUnlocked = [&](const std::string& id) { told.push_back(id); };
+    const std::vector<std::string>& told = RecordUnlocks();
     Player::UnlockItem("GreaterXP");
     EXPECT_EQ(store().Plain().GetInt("GreaterXP", 0), 1);
     Player::LockItem("GreaterXP");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/Random.h"
+#include "engine/core/World.h"
+#include "game/discoveries/IFeaturedPlanetList.h"
 #include "game/discoveries/CatalogueKeys.h"
 #include "game/discoveries/StarCatalogue.h"
 #include "tests/game/discoveries/DiscoveryFixture.h"
@@ -35,11 +37,15 @@ TEST_F(CatalogueTest, LightRecordsAreCountedAndTheFirstPlanetOfAClassIsFeatured)
     EXPECT_TRUE(successes.empty());
     EXPECT_FALSE(Player::HasKey("featured_planet2"));
 
-    std::vector<std::string> featured;
-    StarCatalogue::onFeaturedPlanet = [&](const std::string& key) { featured.push_back(key); };
+    struct FeaturedList final : IFeaturedPlanetList {
+        std::vector<std::string> told;
+        void OnFeaturedPlanet(const std::string& key) override { told.push_back(key); }
+    };
+    auto list = std::make_shared<FeaturedList>();
+    sa::World::Current()->services().Bind<IFeaturedPlanetList>(list);
+    const std::vector<std::string>& featured = list->told;
     StarCatalogue::SaveStarLiteMethod2("", StarEntity2("Kepler-5000", 0, "planet"), 1);
     StarCatalogue::SaveStarLiteMethod2("", StarEntity2("Kepler-6000", 0, "planet"), 1);
-    StarCatalogue::onFeaturedPlanet = nullptr;
     EXPECT_EQ(Player::GetString("featured_planet0", ""),
               R"({"name":"Kepler-5000","classNumber":0,"type":"planet"})");
     EXPECT_EQ(successes, std::vector<std::string>{"Discovered new planet close"});

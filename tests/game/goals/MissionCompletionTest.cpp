@@ -9,6 +9,7 @@
 #include "game/goals/MissionManager.h"
 #include "game/goals/missions/MissionBook.h"
 #include "game/goals/missions/MissionCompletion.h"
+#include "game/goals/ui/MissionList.h"
 #include "tests/game/discoveries/DiscoveryFixture.h"
 
 using namespace game;
@@ -40,10 +41,8 @@ class MissionCompletionTest : public game::test::DiscoveryFixture {
 }  // namespace
 
 TEST_F(MissionCompletionTest, ReachedItemCompletesItsMissionAndPaysOnce) {
-    std::vector<std::string> told;
-    MissionCompletion::onMissionCompleted = [&](const Mission& m) { told.push_back(m.id); };
+    MissionList::SIGNAL_REFRESH = false;
     for (int i = 0; i < 50; ++i) MissionCompletion::TryAndUnlockOne("get_10_crypto");
-    MissionCompletion::onMissionCompleted = nullptr;
     EXPECT_TRUE(Player::IsUnlocked("get_10_crypto"));
     EXPECT_TRUE(Player::IsUnlocked("Mission6_unlocked"));
     EXPECT_TRUE(Player::IsUnlocked("get_10_crypto_wunlocked"));
@@ -51,7 +50,7 @@ TEST_F(MissionCompletionTest, ReachedItemCompletesItsMissionAndPaysOnce) {
     EXPECT_EQ(XPGiven(), 50);
     EXPECT_EQ(Completed(), 1);
     EXPECT_EQ(successes, std::vector<std::string>{"Mission complete: Get 10 cryptocurrencies"});
-    EXPECT_EQ(told, std::vector<std::string>{"Mission6"});
+    EXPECT_TRUE(MissionList::SIGNAL_REFRESH);  // the list learns of it
 
     // Unlocking the item elsewhere first, or a sweep afterwards, pays nothing more.
     MissionCompletion::CheckMissions();

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world2d/BoxCollider2D.h"
+#include "game/presentation/camera/CameraSwipe.h"
 #include "game/presentation/buttons/WorldButton.h"
 #include "game/presentation/buttons/WorldButtonInput.h"
 #include "tests/engine/world2d/World2dScene.h"
@@ -32,8 +33,17 @@ class ButtonWorldTest : public sa::test::World2dScene {
         world.CreateObject("Canvas")->AddComponent<sa::Canvas>();
         world.CreateObject("Taps")->AddComponent<WorldButtonInput>();
     }
+    // The scene's camera swipe, held still so the test says when it drags.
+    CameraSwipe* Swipe() {
+        if (!swipe_) {
+            swipe_ = world.CreateObject("Swipe")->AddComponent<CameraSwipe>();
+            swipe_->SetEnabled(false);
+        }
+        return swipe_;
+    }
+    CameraSwipe* swipe_ = nullptr;
+
     void TearDown() override {
-        WorldButtonInput::cameraDragging = nullptr;
         sa::Input::Get().Clear();
         World2dScene::TearDown();
     }
@@ -75,11 +85,10 @@ TEST_F(ButtonWorldTest, TapsReachInteractableButtonsAndRecordWhereTheyLanded) {
     EXPECT_NEAR(WorldButtonInput::lastWorldClick.x, -3.f, 1e-3f);
     EXPECT_NEAR(WorldButtonInput::lastWorldClickButton.x, 1.5f, 1e-3f);
 
-    bool dragging = true;
-    WorldButtonInput::cameraDragging = [&dragging] { return dragging; };
+    Swipe()->isDragging = true;
     Tap({1.f, 1.f});  // the camera is being dragged: the tap was a drag
     EXPECT_EQ(hq, 1);
-    dragging = false;
+    Swipe()->isDragging = false;
     Tap({1.f, 1.f});
     EXPECT_EQ(hq, 2);
 }
@@ -106,7 +115,7 @@ TEST_F(ButtonWorldTest, DraggingOnlyBlocksButtonsThatAskForIt) {
     WorldButton* b = Building("Map", {0.f, 0.f, 0.f}, map);
     b->supressOnCameraDragging = false;
     Frame();
-    WorldButtonInput::cameraDragging = [] { return true; };
+    Swipe()->isDragging = true;
     Tap({0.f, 0.f});
     EXPECT_EQ(map, 1);
 }

@@ -4,6 +4,7 @@
 #include "EffectFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/world2d/WorldTap.h"
+#include "game/presentation/camera/CameraSwipe.h"
 #include "game/core/economy/MoneyMiddleware.h"
 #include "game/presentation/buttons/WorldButton.h"
 #include "game/presentation/buttons/WorldButtonInput.h"
@@ -97,9 +98,11 @@ TEST_F(EffectBubble, ADragOrALockLeavesTheBubbleWaiting) {
         tap->OnWorldRelease(0, *at, {});
     };
 
-    WorldButtonInput::cameraDragging = [] { return true; };
+    auto* swipe = world->CreateObject("Swipe")->AddComponent<CameraSwipe>();
+    swipe->SetEnabled(false);  // held still: the test says when it drags
+    swipe->isDragging = true;
     tapIt();
-    WorldButtonInput::cameraDragging = nullptr;
+    swipe->isDragging = false;
     EXPECT_FALSE(bubble->destroyed());
 
     WorldButton::DisableAllExcept({});

@@ -17,7 +17,7 @@
 #include "game/presentation/panels/EventOnEnable.h"
 #include "game/presentation/panels/GroupButton.h"
 #include "game/presentation/panels/Opt_CompDisableOnStart.h"
-#include "game/presentation/panels/PanelHooks.h"
+#include "game/presentation/effects/ShrinkAnimation.h"
 
 namespace game {
 namespace {
@@ -27,11 +27,9 @@ class PanelComponents : public test::PlayerTestStore {
     void SetUp() override {
         test::PlayerTestStore::SetUp();
         DetailSwitcher::VIEW = true;
-        PanelHooks::Reset();
     }
     void TearDown() override {
         DetailSwitcher::VIEW = true;
-        PanelHooks::Reset();
         test::PlayerTestStore::TearDown();
     }
     void Frames(int n, float dt) {
@@ -149,13 +147,6 @@ TEST_F(PanelComponents, DetailButtonFlipsTheViewAndBlinksWhileDetailsAreHidden) 
 }
 
 TEST_F(PanelComponents, DetailsSwitchOffAtOnceOrAfterShrinkingAndComeBack) {
-    // A stand-in shrink animation: records what finishes it, and finishes when told.
-    std::vector<std::pair<sa::GameObject*, std::function<void()>>> playing;
-    PanelHooks::playShrink = [&](sa::GameObject& o, std::function<void()> done) {
-        if (o.name() == "Plain") return false;  // no shrink animation on it
-        playing.emplace_back(&o, std::move(done));
-        return true;
-    };
     struct Case {
         const char* name;
         bool shrink, shrinkChildren;
@@ -169,12 +160,15 @@ TEST_F(PanelComponents, DetailsSwitchOffAtOnceOrAfterShrinkingAndComeBack) {
     };
     for (const Case& c : cases) {
         DetailSwitcher::VIEW = true;
-        playing.clear();
         sa::GameObject* o = world.CreateObject(c.name);
         o->transform().SetLocalScale({1.5f, 1.5f, 1.f});
         auto* sprite = o->AddComponent<sa::SpriteRenderer>();
         auto* box = o->AddComponent<sa::BoxCollider2D>();
         sa::GameObject* child = world.CreateObject("Label", o);
+        // "Plain" has no shrink animation to play.
+        ShrinkAnimation* shrinker = nullptr;
+        if (std::string(c.name) == "Shrinking") shrinker = o->AddComponent<ShrinkAnimation>();
+        if (std::string(c.name) == "Children") shrinker = child->AddComponent<ShrinkAnimation>();
         auto* a = o->AddComponent<ActionOnDetailSwitch>();
         a->disableBoxCollider = a->disableSpriteRenderer = true;
         a->disableChildren = !c.shrinkChildren;
@@ -186,9 +180,10 @@ TEST_F(PanelComponents, DetailsSwitchOffAtOnceOrAfterShrinkingAndComeBack) {
         world.Frame(0.02f);
         EXPECT_EQ(!sprite->enabled(), c.offBeforeFinish || c.shrinkChildren) << c.name;
         EXPECT_EQ(!child->activeSelf(), c.offBeforeFinish) << c.name;
-        for (auto& [obj, done] : std::vector(playing)) {
-            obj->transform().SetLocalScale({0.f, 0.f, 0.f});
-            done();
+        if (shrinker) {  // finished at once rather than over frames
+            EXPECT_TRUE(shrinker->init) << c.name;
+            shrinker->transform().SetLocalScale({0.f, 0.f, 0.f});
+            shrinker->eventOnFinish.Invoke();
         }
         EXPECT_FALSE(sprite->enabled()) << c.name;
         EXPECT_FALSE(box->enabled()) << c.name;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/core/World.h"
@@ -9,29 +11,24 @@
 #include "game/core/PlayerTestStore.h"
 #include "game/core/store/Player.h"
 #include "game/presentation/panels/ItemButton.h"
-#include "game/presentation/panels/PanelHooks.h"
+#include "game/presentation/buttons/PressButton.h"
+#include "game/presentation/panels/ICorporationOffers.h"
 #include "game/presentation/visibility/ObjectShake.h"
 
 namespace game {
 namespace {
 
 // An unlock button with its padlock, price label and new-item panel; `kit` hooks a plain button,
-// else a stand-in press button's click list reached through the hook.
+// else the game's press button.
 class ItemButtonTest : public test::PlayerTestStore {
   protected:
-    void SetUp() override {
-        test::PlayerTestStore::SetUp();
-        PanelHooks::Reset();
-        PanelHooks::pressButtonClick = [this](sa::GameObject&) { return &pressClick; };
-    }
-    void TearDown() override {
-        PanelHooks::Reset();
-        test::PlayerTestStore::TearDown();
-    }
 
     ItemButton* Make(const std::string& id, bool kit) {
         sa::GameObject* o = world.CreateObject("Item");
-        if (kit) kitButton = o->AddComponent<sa::Button>();
+        if (kit)
+            kitButton = o->AddComponent<sa::Button>();
+        else
+            press = o->AddComponent<PressButton>();
         padlock = world.CreateObject("Padlock", o);
         shake = padlock->AddComponent<ObjectShake>();
         label = world.CreateObject("Price", o)->AddComponent<sa::Label>();
@@ -57,12 +54,12 @@ class ItemButtonTest : public test::PlayerTestStore {
         if (kitButton)
             kitButton->onClick.Invoke();
         else
-            pressClick.Invoke();
+            press->onClick.Invoke();
         world.Frame(0.02f);
     }
 
     sa::World world;
-    sa::Action<> pressClick;
+    PressButton* press = nullptr;
     sa::Button* kitButton = nullptr;
     sa::GameObject* padlock = nullptr;
     ObjectShake* shake = nullptr;
@@ -129,11 +126,27 @@ TEST_F(ItemButtonTest, UnlockOnStartAndTheCorporationOfferTakeover) {
     world.Frame(0.02f);
     EXPECT_TRUE(Player::IsUnlocked("FreeSticker"));
 
-    std::string offered;
-    PanelHooks::makeCorporationBuyButton = [&](ItemButton& item) {
-        offered = item.id + "@" + std::to_string(item.price);
-        return true;
+    // Without the corporations the marked button still goes, and the log says why nothing replaced it.
+    world.services().Absent<ICorporationOffers>("not built yet");
+    sa::GameObject* early = world.CreateObject("EarlyOffer");
+    early->AddComponent<ItemButton>()->convertToCorporationBuyButton = true;
+    world.Frame(0.02f);
+    world.Frame(0.02f);
+    EXPECT_EQ(early->GetComponent<ItemButton>(), nullptr);
+    EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const std::string& l) {
+        return l.find("game::ICorporationOffers is absent: not built yet") != std::string::npos;
+    }));
+
+    struct Offers final : ICorporationOffers {
+        std::string offered;
+        bool MakeCorporationBuyButton(ItemButton& item) override {
+            offered = item.id + "@" + std::to_string(item.price);
+            return true;
+        }
     };
+    auto offers = std::make_shared<Offers>();
+    world.services().Bind<ICorporationOffers>(offers);
+    const std::string& offered = offers->offered;
     sa::GameObject* c = world.CreateObject("Offer");
     auto* offer = c->AddComponent<ItemButton>();
     offer->id = "corp_mining";

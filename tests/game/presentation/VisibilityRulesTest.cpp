@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/presentation/visibility/UnlockedObjects.h"
 #include "game/core/PlayerTestStore.h"
 #include "game/presentation/tags/MultiTag.h"
 #include "game/presentation/visibility/DisableIfLevel.h"
@@ -247,6 +248,7 @@ TEST_F(VisibilityRules, EachRuleShowsAndHidesOnItsKeyOrFlag) {
 
 TEST_F(VisibilityRules, UnlockHidesAtOnceAndTheRegistriesDropRemovedComponents) {
     sa::World world;
+    world.services().Bind<IUnlockListener>(std::make_shared<UnlockedObjects>());  // as the scene does
     auto* first = Rule<DisableIfUnlocked>(world);
     first->id = "dep_1";
     auto* second = Rule<DisableIfUnlocked>(world);

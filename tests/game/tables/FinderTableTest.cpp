@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Action.h"
+#include "support/ConversationsDouble.h"
 #include "game/core/calendar/DateEventHandler.h"
 #include "game/core/store/Player.h"
 #include "game/presentation/dialog/Dialog.h"
@@ -141,7 +142,7 @@ TEST_F(FinderTableTest, DailyCheckUnlocksTheCollectionMissionsReached) {
 
 TEST_F(FinderTableTest, SellingTutorialWaitsForTheConversationAndIsOfferedOncePerTable) {
     int started = 0;
-    TableHooks::tutorialHowToSellPlanets = [&] { ++started; };
+    test_support::BindConversations(*world)->tutorialHowToSellPlanets = [&] { ++started; };
     sa::GameObject* box = world->CreateObject("Dialog");
     sa::GameObject* panel = world->CreateObject("Panel", box);
     box->AddComponent<Dialog>()->dialog = panel->handle();
@@ -159,9 +160,11 @@ TEST_F(FinderTableTest, SellingTutorialWaitsForTheConversationAndIsOfferedOncePe
 
 TEST_F(FinderTableTest, SellingTutorialIsNotOfferedBeforePlayOrAfterItWasDone) {
     int started = 0;
-    TableHooks::tutorialHowToSellPlanets = [&] { ++started; };
+    auto talks = std::make_shared<test_support::ConversationsDouble>();
+    talks->tutorialHowToSellPlanets = [&] { ++started; };
     for (bool pastBeginScreen : {false, true}) {
         NewWorld();
+        test_support::BindConversations(*world, talks);
         DisableBeginScreen::DISABLED_BEGIN_SCREEN = pastBeginScreen;
         if (pastBeginScreen) Player::UnlockItem(TAsteroidFinder::kDidSellTutorial);
         ASSERT_NE(Buy("TAsteroidFinder", pastBeginScreen ? "A" : "B"), nullptr);

@@ -8,10 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Label.h"
+#include "support/ConversationsDouble.h"
 #include "game/core/store/Player.h"
 #include "game/presentation/panels/DialogAnimation.h"
 #include "game/tables/placement/OreIndicatorPanel.h"
-#include "game/tables/placement/PlacementHooks.h"
 #include "game/tables/placement/ProceduralTable.h"
 #include "game/tables/placement/ProceduralTableGrid.h"
 #include "game/tables/placement/TSlot.h"
@@ -29,7 +29,6 @@ class PlacementTest : public game::test::TableFixture {
   protected:
     void SetUp() override {
         TableFixture::SetUp();
-        PlacementHooks::Reset();
         sa::Templates::Default().Register(ProceduralTable::kTemplate,
                                           [](sa::World& w, sa::GameObject* parent) {
                                               sa::GameObject* o = w.CreateObject("Cell", parent);
@@ -44,7 +43,6 @@ class PlacementTest : public game::test::TableFixture {
                                           });
     }
     void TearDown() override {
-        PlacementHooks::Reset();
         TableFixture::TearDown();
     }
 
@@ -264,7 +262,7 @@ TEST_F(PlacementTest, RefusedShopPurchasesTakeNothing) {
     entry->freeOre = false;
     entry->neededOres = {sa::Handle<OreIndicatorPanel>(ore)};
     int conversations = 0;
-    PlacementHooks::notEnoughOre = [&] { ++conversations; };
+    test_support::BindConversations(*world)->notEnoughOre = [&] { ++conversations; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         conversations = 0;

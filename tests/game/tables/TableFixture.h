@@ -15,7 +15,6 @@
 #include "game/core/stats/DataMiddleware.h"
 #include "game/discoveries/CatalogueKeys.h"
 #include "game/tables/framework/TableBehaviour.h"
-#include "game/tables/framework/TableHooks.h"
 #include "game/tables/framework/TableKinds.h"
 #include "game/tables/kinds/FinderKinds.h"
 #include "tests/game/core/PlayerTestStore.h"
@@ -28,7 +27,6 @@ class TableFixture : public PlayerTestStore {
 
     void SetUp() override {
         PlayerTestStore::SetUp();
-        TableHooks::Reset();
         DisableBeginScreen::DISABLED_BEGIN_SCREEN = false;
         sa::Random::Default().Seed(7);
         FinderKinds::Register();
@@ -36,7 +34,6 @@ class TableFixture : public PlayerTestStore {
     }
     void TearDown() override {
         world.reset();
-        TableHooks::Reset();
         DisableBeginScreen::DISABLED_BEGIN_SCREEN = false;
         PlayerTestStore::TearDown();
     }

@@ -40,7 +40,7 @@ class UpgradeDialogTest : public game::test::TableFixture {
         TableBehaviour* table = Buy("TAsteroidFinder", id);
         if (!table) return nullptr;
         Frames(1);
-        TableHooks::openUpgradeDialog(*table);
+        table->OnTap();
         Frames(1);
         return table;
     }
@@ -82,7 +82,7 @@ TEST_F(UpgradeDialogTest, ListsEveryUpgradeInDescendingKeyOrderAndNoOtherKey) {
     EXPECT_EQ(speed[0]->GetComponent<UpgradeEntry>(), Entry("Efficiency"));
 
     // Reopening rebuilds the list rather than adding to it.
-    TableHooks::openUpgradeDialog(*table);
+    table->OnTap();
     Frames(1);
     EXPECT_EQ(MultiTag::FindObjectsContainingTag(TUpgradeDialog::kEntryTag).size(), 4u);
 }
@@ -141,7 +141,7 @@ TEST_F(UpgradeDialogTest, LastLevelShowsFullPlaysItsBadgeAndRewardsOnce) {
     EXPECT_TRUE(warnings.empty());
 
     // A full upgrade opens as full, without the badge or the experience again.
-    TableHooks::openUpgradeDialog(*table);
+    table->OnTap();
     Frames(2);
     EXPECT_EQ(Price(*Entry("Efficiency")), "Full");
     EXPECT_EQ(Player::GetInt("stats_total_xp", 0) - xp, 10);

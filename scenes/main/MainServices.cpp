@@ -1,0 +1,41 @@
+#include <memory>
+
+#include "engine/core/Services.h"
+#include "game/agency/AgencyServices.h"
+#include "game/agency/departments/ICorporationDialog.h"
+#include "game/core/CoreServices.h"
+#include "game/core/signals/IMissionSignal.h"
+#include "game/discoveries/DiscoveriesServices.h"
+#include "game/discoveries/IFeaturedPlanetList.h"
+#include "game/goals/missions/MissionGoalSignal.h"
+#include "game/presentation/PresentationServices.h"
+#include "game/presentation/effects/ICoinMarket.h"
+#include "game/presentation/panels/ICorporationOffers.h"
+#include "game/presentation/visibility/UnlockedObjects.h"
+#include "game/tables/TablesServices.h"
+#include "game/tables/framework/ISingleTableDialog.h"
+#include "scenes/main/MainScene.h"
+
+namespace scenes {
+
+void BindMainServices(sa::Services& services) {
+    game::CoreServices::Require(services);
+    game::PresentationServices::Require(services);
+    game::DiscoveriesServices::Require(services);
+    game::AgencyServices::Require(services);
+    game::TablesServices::Require(services);
+
+    services.Bind<game::IMissionSignal>(std::make_shared<game::MissionGoalSignal>());
+    services.Bind<game::IUnlockListener>(std::make_shared<game::UnlockedObjects>());
+
+    // Screens that come later; until then what would reach them does nothing, and says so in the log.
+    services.Absent<game::ICorporationOffers>(
+        "the corporations are not built yet: an item button marked as a corporation offer is removed");
+    services.Absent<game::ICorporationDialog>("the corporations are not built yet: no corporation dialog opens");
+    services.Absent<game::ISingleTableDialog>("the single tables' upgrade dialog is not built yet");
+    services.Absent<game::ICoinMarket>("the coin market is not built yet");
+    services.Absent<game::IFeaturedPlanetList>(
+        "the featured planet list of the robot expeditions is not built yet");
+}
+
+}  // namespace scenes
