@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/driver/Runtime.h"
-#include "game/agency/departments/CameraFocusLink.h"
-#include "game/core/economy/EconomyHooks.h"
+#include "engine/core/World.h"
+#include "game/core/economy/IEconomyMessages.h"
 #include "game/core/startup/DisableBeginScreen.h"
 #include "game/goals/tutorial/TutorialManager.h"
 #include "game/presentation/dialog/Dialog.h"
@@ -136,9 +136,6 @@ TEST_P(TutorialRestartTest, QuitAfterEveryTapStillReachesTheFirstSale) {
         runtime->RunFrames(20);
         before = bot.log();
     }
-    // A new program starts with the camera unfocused; this process keeps the flag between the runs.
-    game::CameraFocusLink::onStop = nullptr;
-    game::CameraFocusLink::Stop();
     auto runtime = test_support::OpenHeadlessGame(dir / "save");
     ASSERT_NE(runtime, nullptr);
     NewPlayerBot bot(*runtime);
@@ -163,8 +160,6 @@ namespace {
 // reaching level 2 on a second start) can still be closed, and the naming page goes on under it.
 TEST(TutorialLockTest, PopUpShownWhenTheLockBeginsStillCloses) {
     const test_support::TestFolder dir("tutorial-lock");
-    game::CameraFocusLink::onStop = nullptr;
-    game::CameraFocusLink::Stop();
     auto runtime = test_support::OpenHeadlessGame(dir / "save");
     ASSERT_NE(runtime, nullptr);
     ASSERT_TRUE(test_support::RunPlaytest(*runtime,
@@ -172,8 +167,9 @@ TEST(TutorialLockTest, PopUpShownWhenTheLockBeginsStillCloses) {
                                           "tap BeginCanvas/SwitchTheme/Content/Languages/en-US\n"
                                           "wait 1.5\n"
                                           "tap BeginCanvas/SwitchTheme/Content/ThemeChoiceGroup/Play\n"));
-    ASSERT_TRUE(game::EconomyHooks::showLevelUp);
-    game::EconomyHooks::showLevelUp(2);
+    auto* messages = runtime->world().services().Get<game::IEconomyMessages>();
+    ASSERT_NE(messages, nullptr);
+    messages->ShowLevelUp(2);
     EXPECT_TRUE(test_support::RunPlaytest(*runtime,
                                           "wait 16\n"
                                           "tap DialogBox/SafeArea/Box\nwait 12\n"
