@@ -104,7 +104,7 @@ TEST_F(ButtonWorldTest, ObjectsTakingTheirOwnTapsFollowTheirButtonsLockAndDrag) 
     WorldButton::DisableAllExcept({});
     EXPECT_FALSE(WorldButton::TapAllowed(b->gameObject()));
     WorldButton::EnableAll();
-    WorldButtonInput::cameraDragging = [] { return true; };
+    Swipe()->isDragging = true;
     EXPECT_FALSE(WorldButton::TapAllowed(b->gameObject()));
     b->supressOnCameraDragging = false;
     EXPECT_TRUE(WorldButton::TapAllowed(b->gameObject()));
