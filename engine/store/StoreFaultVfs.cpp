@@ -96,7 +96,8 @@ int ShmUnmap(sqlite3_file* f, int deleteFlag) {
 }
 int Fetch(sqlite3_file* f, sqlite3_int64 off, int n, void** pp) {
     sqlite3_file* r = Real(f);
-    if (r->pMethods->iVersion >= 3 && Ask(f, StoreFileOp::Read) == 0) return r->pMethods->xFetch(r, off, n, pp);
+    if (r->pMethods->iVersion >= 3 && Ask(f, StoreFileOp::Read) == 0)
+        return r->pMethods->xFetch(r, off, n, pp);
     *pp = nullptr;  // no mapping: SQLite reads through xRead, where faults apply
     return SQLITE_OK;
 }
@@ -106,8 +107,25 @@ int Unfetch(sqlite3_file* f, sqlite3_int64 off, void* p) {
 }
 
 const sqlite3_io_methods kMethods = {
-    3,        Close,  Read,      Write,       Truncate,       Sync,     FileSize, Lock,   Unlock, CheckReservedLock,
-    FileControl, SectorSize, DeviceCharacteristics, ShmMap, ShmLock, ShmBarrier, ShmUnmap, Fetch, Unfetch,
+    3,
+    Close,
+    Read,
+    Write,
+    Truncate,
+    Sync,
+    FileSize,
+    Lock,
+    Unlock,
+    CheckReservedLock,
+    FileControl,
+    SectorSize,
+    DeviceCharacteristics,
+    ShmMap,
+    ShmLock,
+    ShmBarrier,
+    ShmUnmap,
+    Fetch,
+    Unfetch,
 };
 
 }  // namespace

@@ -70,7 +70,8 @@ int StoreReadFile(const fs::path& file, const StoreFaultHook& faults, std::strin
     return err;
 }
 
-int StoreWriteFileAtomic(const fs::path& file, const std::string& bytes, mode_t mode, const StoreFaultHook& faults) {
+int StoreWriteFileAtomic(const fs::path& file, const std::string& bytes, mode_t mode,
+                         const StoreFaultHook& faults) {
     const fs::path tmp = WithSuffix(file, ".tmp");
     int fd = -1;
     if (int e = StoreOpenFile(tmp, O_CREAT | O_WRONLY | O_TRUNC, mode, faults, fd)) return e;

@@ -10,8 +10,8 @@
 
 namespace sa {
 
-StoreFolderLock::Result StoreFolderLock::Acquire(const std::filesystem::path& file, const StoreFaultHook& faults,
-                                                 int& error) {
+StoreFolderLock::Result StoreFolderLock::Acquire(const std::filesystem::path& file,
+                                                 const StoreFaultHook& faults, int& error) {
     Release();
     error = 0;
     int fd = -1;

@@ -26,11 +26,11 @@ TEST(AgencyNameGlyphsTest, TypedCharactersTheFacesCannotDrawAreDropped) {
         const char* typed;
         const char* kept;
     } cases[] = {
-        {"Estação Ñu", "Estação Ñu"},                                  // the keyboard's letters
-        {"Rocket \xF0\x9F\x9A\x80 Co", "Rocket  Co"},                  // U+1F680: not in the faces
-        {"Thumbs\xF0\x9F\x91\x8D", "Thumbs"},                          // U+1F44D
-        {"Smile\xF0\x9F\x98\x80", "Smile\xF0\x9F\x98\x80"},            // U+1F600: the faces have it
-        {"\xE4\xB8\xAD\xE6\x96\x87 Agency", " Agency"},                // CJK: not in the faces
+        {"Estação Ñu", "Estação Ñu"},                        // the keyboard's letters
+        {"Rocket \xF0\x9F\x9A\x80 Co", "Rocket  Co"},        // U+1F680: not in the faces
+        {"Thumbs\xF0\x9F\x91\x8D", "Thumbs"},                // U+1F44D
+        {"Smile\xF0\x9F\x98\x80", "Smile\xF0\x9F\x98\x80"},  // U+1F600: the faces have it
+        {"\xE4\xB8\xAD\xE6\x96\x87 Agency", " Agency"},      // CJK: not in the faces
     };
     for (const Case& c : cases) {
         field->SetText("");

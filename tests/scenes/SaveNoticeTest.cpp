@@ -73,9 +73,9 @@ TEST_F(SaveNoticeTest, EverySentenceIsInEveryLanguage) {
     using P = sa::StoreSaveProblem;
     test_support::ExpectEverySentenceInEveryLanguage(
         {"Saved game damaged", "Progress will not be kept", "Disk full", SaveNotice::MovedAsideText(),
-         SaveNotice::DiskFilledText(), SaveNotice::CannotSaveText(P::ReadOnly), SaveNotice::CannotSaveText(P::DiskFull),
-         SaveNotice::CannotSaveText(P::FileError), SaveNotice::CannotSaveText(P::KeyFile),
-         SaveNotice::CannotSaveText(P::LockFile)});
+         SaveNotice::DiskFilledText(), SaveNotice::CannotSaveText(P::ReadOnly),
+         SaveNotice::CannotSaveText(P::DiskFull), SaveNotice::CannotSaveText(P::FileError),
+         SaveNotice::CannotSaveText(P::KeyFile), SaveNotice::CannotSaveText(P::LockFile)});
 }
 
 TEST_F(SaveNoticeTest, ADamagedSaveSetAsideIsToldWithTheKeptName) {
@@ -87,8 +87,8 @@ TEST_F(SaveNoticeTest, ADamagedSaveSetAsideIsToldWithTheKeptName) {
     ASSERT_FALSE(kept.empty());
     EXPECT_TRUE(NoticeShows());
     EXPECT_EQ(Shown(kTitle), "Saved game damaged");
-    EXPECT_EQ(Shown(kMessage), sa::TextUtil::Format(SaveNotice::MovedAsideText(), kept.filename().string(),
-                                                    save.string()));
+    EXPECT_EQ(Shown(kMessage),
+              sa::TextUtil::Format(SaveNotice::MovedAsideText(), kept.filename().string(), save.string()));
     // In the player's language, also when chosen while it shows.
     game::Translation::CURRENT_LANG = "es-ES";
     Run("frames 1\n");
@@ -117,7 +117,9 @@ TEST_F(SaveNoticeTest, ASaveThatCannotBeKeptIsToldWithTheReason) {
 
 TEST_F(SaveNoticeTest, TheDiskFillingUpDuringPlayIsToldOnceEachTime) {
     auto full = std::make_shared<std::atomic<bool>>(false);
-    Open([full](sa::StoreFileOp op, const fs::path&) { return op == sa::StoreFileOp::Write && *full ? ENOSPC : 0; });
+    Open([full](sa::StoreFileOp op, const fs::path&) {
+        return op == sa::StoreFileOp::Write && *full ? ENOSPC : 0;
+    });
     EXPECT_FALSE(NoticeShows());
     *full = true;
     Run("set-int probe 1\nframes 2\n");

@@ -34,7 +34,8 @@ std::string SaveNotice::CannotSaveText(sa::StoreSaveProblem problem) {
             return "The game cannot save, because the key file of the save in the folder {0} cannot be read. "
                    "You can play, but progress made now will not be kept.";
         case sa::StoreSaveProblem::LockFile:
-            return "The game cannot save, because the save folder {0} cannot be locked for this game. You can "
+            return "The game cannot save, because the save folder {0} cannot be locked for this game. You "
+                   "can "
                    "play, but progress made now will not be kept.";
         case sa::StoreSaveProblem::None:
         case sa::StoreSaveProblem::FileError:
@@ -82,7 +83,8 @@ void SaveNotice::Show() {
     const Notice& n = queue_.front();
     shownLanguage_ = Translation::CURRENT_LANG;
     if (sa::Label* t = title.get()) t->SetText(Translation::Translate(n.title));
-    if (sa::Label* m = message.get()) m->SetText(sa::TextUtil::FormatWith(Translation::Translate(n.text), n.args));
+    if (sa::Label* m = message.get())
+        m->SetText(sa::TextUtil::FormatWith(Translation::Translate(n.text), n.args));
     if (sa::Label* c = closeLabel.get()) c->SetText(Translation::Translate("Close"));
     p->SetActive(true);
     p->SetAsLastSibling();

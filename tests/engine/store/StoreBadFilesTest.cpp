@@ -83,33 +83,54 @@ TEST_F(StoreBadFilesTest, NothingAbortsAndNoReadableSaveIsReplaced) {
     struct Case {
         const char* name;
         std::function<void()> damage;  // real damage, after the old save is made
-        std::vector<Rule> rules;                         // simulated damage, while the store runs
-        P problem;                                       // what the store reports
-        Seen during;                                     // what the game reads
-        bool unchanged;                                  // every file stays as it was
+        std::vector<Rule> rules;       // simulated damage, while the store runs
+        P problem;                     // what the store reports
+        Seen during;                   // what the game reads
+        bool unchanged;                // every file stays as it was
     };
-    const std::string db = dbPath.string(), wal = Wal().string(), key = keyPath.string(), lock = Lock().string();
+    const std::string db = dbPath.string(), wal = Wal().string(), key = keyPath.string(),
+                      lock = Lock().string();
     const Case cases[] = {
-        {"database: folder in place", [&] { makeDir(dbPath), fs::remove(Wal()); }, {}, P::FileError, {-1, {}}, true},
+        {"database: folder in place",
+         [&] {
+             makeDir(dbPath);
+             fs::remove(Wal());
+         },
+         {},
+         P::FileError,
+         {-1, {}},
+         true},
         {"database: unreadable", {}, {{StoreFileOp::OpenRead, db, EACCES}}, P::FileError, {-1, {}}, true},
         {"database: read-only file", {}, {{StoreFileOp::OpenWrite, db, EACCES}}, P::ReadOnly, {43, 7}, true},
         {"database: input/output error", {}, {{StoreFileOp::Read, db, EIO}}, P::FileError, {-1, {}}, true},
         {"journal: folder in place", [&] { makeDir(Wal()); }, {}, P::FileError, {42, {}}, true},
         {"journal: unreadable", {}, {{StoreFileOp::OpenRead, wal, EACCES}}, P::FileError, {42, {}}, true},
         {"journal: empty", [&] { WriteFile(Wal(), ""); }, {}, P::None, {42, {}}, false},
-        {"journal: truncated", [&] { fs::resize_file(Wal(), fs::file_size(Wal()) - 100); }, {},
-         P::None, {42, {}}, false},
+        {"journal: truncated",
+         [&] { fs::resize_file(Wal(), fs::file_size(Wal()) - 100); },
+         {},
+         P::None,
+         {42, {}},
+         false},
         {"journal: read-only file", {}, {{StoreFileOp::OpenWrite, wal, EACCES}}, P::ReadOnly, {43, 7}, true},
         {"key: folder in place", [&] { makeDir(keyPath); }, {}, P::KeyFile, {43, {}}, true},
         {"key: unreadable", {}, {{StoreFileOp::OpenRead, key, EACCES}}, P::KeyFile, {43, {}}, true},
         {"key: input/output error", {}, {{StoreFileOp::Read, key, EIO}}, P::KeyFile, {43, {}}, true},
         {"key: read-only file", {}, {{StoreFileOp::OpenWrite, key, EACCES}}, P::None, {43, 7}, false},
-        {"key: lost, and no room for a new one", [&] { fs::remove(keyPath); },
-         {{StoreFileOp::Write, "", ENOSPC}}, P::DiskFull, {43, {}}, true},
+        {"key: lost, and no room for a new one",
+         [&] { fs::remove(keyPath); },
+         {{StoreFileOp::Write, "", ENOSPC}},
+         P::DiskFull,
+         {43, {}},
+         true},
         {"lock: folder in place", [&] { makeDir(Lock()); }, {}, P::None, {43, 7}, false},
         {"lock: unreadable", {}, {{StoreFileOp::OpenRead, lock, EACCES}}, P::ReadOnly, {43, 7}, true},
-        {"lock: read-only file", [&] { WriteFile(Lock(), ""); }, {{StoreFileOp::OpenWrite, lock, EACCES}},
-         P::None, {43, 7}, false},
+        {"lock: read-only file",
+         [&] { WriteFile(Lock(), ""); },
+         {{StoreFileOp::OpenWrite, lock, EACCES}},
+         P::None,
+         {43, 7},
+         false},
         {"read-only folder",
          {},
          {{StoreFileOp::OpenWrite, "", EROFS}, {StoreFileOp::Rename, "", EROFS}},
@@ -164,11 +185,18 @@ TEST_F(StoreBadFilesTest, EmptyAndTruncatedFilesAreSetAside) {
         int money;
         bool hasName;
     } cases[] = {
-        {"database: empty", [&] { WriteFile(dbPath, ""), fs::remove(Wal()); }, nullptr, -1, false},
-        {"database: truncated", [&] {
+        {"database: empty",
+         [&] {
+             WriteFile(dbPath, "");
+             fs::remove(Wal());
+         },
+         nullptr, -1, false},
+        {"database: truncated",
+         [&] {
              fs::remove(Wal());
              WriteFile(dbPath, ReadFile(dbPath).substr(0, 1000));
-         }, "prefs.db.corrupt-", -1, false},
+         },
+         "prefs.db.corrupt-", -1, false},
         {"key: empty", [&] { WriteFile(keyPath, ""); }, "prefs.key.corrupt-", 43, false},
         {"key: truncated", [&] { fs::resize_file(keyPath, 16); }, "prefs.key.corrupt-", 43, false},
         {"lock: empty", [&] { WriteFile(Lock(), ""); }, nullptr, 43, true},
@@ -196,7 +224,9 @@ TEST_F(StoreBadFilesTest, EmptyAndTruncatedFilesAreSetAside) {
 TEST_F(StoreBadFilesTest, FullDiskDuringPlayKeepsTheChangesUntilThereIsRoom) {
     auto full = std::make_shared<std::atomic<bool>>(false);
     StoreOptions o = Options();
-    o.faults = [full](StoreFileOp op, const fs::path&) { return op == StoreFileOp::Write && *full ? ENOSPC : 0; };
+    o.faults = [full](StoreFileOp op, const fs::path&) {
+        return op == StoreFileOp::Write && *full ? ENOSPC : 0;
+    };
     {
         PreferenceStore s(std::move(o));
         s.Plain().SetInt("money", 1);
