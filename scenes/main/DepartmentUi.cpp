@@ -139,7 +139,7 @@ void BuildModuleDialog(sa::GameObject* canvas) {
         sa::GameObject* r = MakeRect(panel, name, anchor::kTop, {0.f, y}, {880.f, 150.f});
         Text(r, "Caption", caption, anchor::kLeft, {0.f, 0.f}, {300.f, 140.f}, type::kBody, palette::kText)
             ->SetAlignment(sa::UiAlign::MiddleLeft);
-        sa::Button* pay = MakeButton(r, "Buy", "", anchor::kCenter, {90.f, 0.f}, {260.f, 140.f});
+        game::PressButton* pay = MakePressButton(r, "Buy", "", anchor::kCenter, {90.f, 0.f}, {260.f, 140.f});
         AddImage(MakeRect(pay->gameObject().Find("Text"), "Coin", anchor::kLeft, {-6.f, 0.f}, {56.f, 56.f}),
                  sa::Color::White(), "icon_money");
         sa::Button* ad = Translated(
@@ -149,8 +149,8 @@ void BuildModuleDialog(sa::GameObject* canvas) {
     sa::Handle<game::EEEnergyGeneratorDialog> self(dialog);
     auto [upgrade, upgradeAd] = row("Capacity", "Capacity +50000mAh", -600.f);
     auto [recharge, rechargeAd] = row("Recharge", "Recharge", -780.f);
-    dialog->upgradeButton = sa::Handle<sa::Button>(upgrade);
-    dialog->rechargeButton = sa::Handle<sa::Button>(recharge);
+    dialog->upgradeButton = sa::Handle<game::PressButton>(upgrade);
+    dialog->rechargeButton = sa::Handle<game::PressButton>(recharge);
     dialog->upgradeTextPrice =
         sa::Handle<sa::Label>(upgrade->gameObject().Find("Text")->GetComponent<sa::Label>());
     dialog->rechargeTextPrice =

@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Bar.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/util/FloatMath.h"
 #include "game/agency/adverts/StoreManager.h"
@@ -19,6 +18,7 @@
 #include "game/agency/energy/EEEnergyGenerator.h"
 #include "game/agency/AgencyKeys.h"
 #include "game/core/store/Player.h"
+#include "game/presentation/buttons/PressButton.h"
 
 namespace game {
 
@@ -76,7 +76,7 @@ void EEEnergyGeneratorDialog::Update(float) {
         l->SetText(IsMax() ? std::string("Max") : Player::FormatNumber(GetUpgradePrice()));
     const std::string recharge = Player::FormatNumber(GetChargePrice());
     if (sa::Label* l = rechargeTextPrice.get()) l->SetText(recharge);
-    if (sa::Button* b = rechargeButton.get()) b->SetInteractable(recharge != "0");
+    if (PressButton* b = rechargeButton.get()) b->enabled = recharge != "0";
 }
 
 float EEEnergyGeneratorDialog::GetUpgrade(const EEEnergyGenerator& module) {

@@ -10,12 +10,13 @@
 namespace sa {
 class Animator;
 class Bar;
-class Button;
 class GameObject;
 class Label;
 }  // namespace sa
 
 namespace game {
+
+class PressButton;
 
 class EEEnergyGenerator;
 
@@ -37,7 +38,7 @@ class EEEnergyGeneratorDialog : public sa::Component {
     sa::Handle<EEEnergyGenerator> energyGenerator;
     std::string lastEnergyGeneratorID;
     sa::Handle<sa::Bar> bar, yellowEnergyBar;
-    sa::Handle<sa::Button> upgradeButton, rechargeButton;
+    sa::Handle<PressButton> upgradeButton, rechargeButton;
     sa::Handle<sa::Label> upgradeTextPrice, rechargeTextPrice, mAhCapacity;
     std::int32_t chargePrice = 100;           // a full recharge at exponent 0
     std::int32_t upgradePrice = 50;           // a capacity step at exponent 0

@@ -13,6 +13,7 @@
 #include "game/agency/energy/EEEnergyGenerator.h"
 #include "game/agency/energy/EEEnergyGeneratorDialog.h"
 #include "game/core/PlayerTestStore.h"
+#include "game/presentation/buttons/PressButton.h"
 
 namespace game {
 namespace {
@@ -42,7 +43,7 @@ class Energy : public test::PlayerTestStore {
         dialog->rechargeTextPrice =
             sa::Handle<sa::Label>(world->CreateObject("RechargePrice", panel)->AddComponent<sa::Label>());
         dialog->rechargeButton =
-            sa::Handle<sa::Button>(world->CreateObject("Recharge", panel)->AddComponent<sa::Button>());
+            sa::Handle<PressButton>(world->CreateObject("Recharge", panel)->AddComponent<PressButton>());
         dialog->watchAdvert = [this](EEEnergyGeneratorDialog::Callback cb) { advert = std::move(cb); };
         panel->SetActive(false);
         Frames(1);
@@ -77,7 +78,7 @@ TEST_F(Energy, FirstStartStoresTheCapacityAndShowsTheModuleFull) {
     EXPECT_EQ(Text(dialog->mAhCapacity), "10000000/10000000mAh");
     EXPECT_FLOAT_EQ(dialog->bar->fraction(), 1.f);
     EXPECT_EQ(Text(dialog->rechargeTextPrice), "0");
-    EXPECT_FALSE(dialog->rechargeButton->interactable());
+    EXPECT_FALSE(dialog->rechargeButton->enabled);
     dialog->Show(*alien);
     EXPECT_EQ(Text(dialog->mAhCapacity), "10050000/10050000mAh");
     EXPECT_EQ(EEEnergyGenerator::FindEnergyModuleByID("AlienModule"), alien);
