@@ -48,7 +48,8 @@ void BuildBeginScreen(sa::World& world) {
              type::kHeading * 1.6f, palette::kPrimary, true);
 
     // The home world rises over the bottom edge, in the chosen theme.
-    sa::GameObject* earth = MakeRect(screen, "Earth", anchor::kBottom, {0.f, -300.f}, {900.f, 900.f});
+    // Backdrop art: it belongs to the window's bottom edge, not to the interface column.
+    sa::GameObject* earth = MakeRect(backdrop, "Earth", anchor::kBottom, {0.f, -300.f}, {900.f, 900.f});
     AddImage(earth, sa::Color::White(), "theme_planet");
     earth->AddComponent<game::SetImageIfFlatEarthTheme>()->sprite = "theme_flat";
 

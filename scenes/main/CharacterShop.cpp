@@ -1,6 +1,7 @@
 #include "scenes/main/CharacterShop.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/translation/TextTranslater.h"
 #include "game/presentation/settings/CharacterBuyButton.h"
 #include "game/presentation/settings/CharacterCatalog.h"
@@ -84,7 +85,9 @@ void BuildCharacterShop(sa::GameObject* parent, sa::GameObject* overlay) {
         sa::Label* price = AddLabel(MakeRect(priceRow, "Price", anchor::kLeft, {60.f, 0.f}, {150.f, 44.f}),
                                     "", type::kSmall, palette::kMoney, true, sa::UiAlign::MiddleLeft);
         sa::Label* popularity = label("Popularity", -248.f, palette::kPopularity, type::kSmall);
-        sa::Label* level = label("Level", -296.f, palette::kWarning, type::kSmall);
+        sa::Label* level = label("Level", -292.f, palette::kWarning, type::kSmall);
+        // Room for two lines: "All missions" is long in other languages.
+        level->gameObject().GetComponent<sa::RectTransform>()->SetSizeDelta({kEntryWidth - 16.f, 64.f});
         sa::Label* selected = label("Selected", -296.f, palette::kXp, type::kSmall);
         selected->SetText("Chosen");
         Translated(selected);

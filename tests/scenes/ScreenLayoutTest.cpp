@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "AssetPaths.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/driver/Runtime.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FullBleed.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/ScrollList.h"
+#include "game/agency/departments/CameraFocusLink.h"
+#include "game/core/startup/DisableBeginScreen.h"
+#include "game/presentation/dialog/Dialog.h"
+#include "scenes/SceneCatalog.h"
+#include "support/HeadlessGame.h"
+
+namespace {
+
+struct ScreenCase {
+    int width, height;
+    // Insets a device keeps clear (reference pixels: left, top, right, bottom).
+    std::array<float, 4> insets;
+};
+
+// Common phones, a tall phone with a notch, a tablet and a landscape window.
+const ScreenCase kScreens[] = {
+    {540, 960, {0.f, 0.f, 0.f, 0.f}},      {720, 1280, {0.f, 0.f, 0.f, 0.f}},
+    {1080, 2400, {0.f, 132.f, 0.f, 68.f}}, {1200, 1600, {0.f, 40.f, 0.f, 0.f}},
+    {800, 480, {0.f, 0.f, 0.f, 0.f}},
+};
+const char* const kLanguages[] = {"en-US", "pt-BR", "es-ES"};
+
+// What the player sees on each stop, and how to get there from the one before.
+struct Stop {
+    const char* name;
+    const char* script;
+};
+
+const Stop kStops[] = {
+    {"begin", "wait 3.5\n"},
+    {"theme", "tap BeginCanvas/SwitchTheme/Content/Languages/LANG\nwait 1.5\n"},
+    {"map",
+     "set-int prop_did_welcome_tutorial 1\n"
+     "set-int prop_did_department_tutorial 1\n"
+     "set-int prop_did_sell_tutorial 1\n"
+     "set-int prop_money 50000\n"
+     "tap BeginCanvas/SwitchTheme/Content/ThemeChoiceGroup/Play\nwait 3\n"},
+    {"missions", "tap HUD/SafeArea/BottomBar/MissionsButton\nwait 1\n"},
+    // One panel at a time: each bar button closes the panel before it.
+    {"selling", "tap HUD/SafeArea/BottomBar/SellButton\nwait 1\n"},
+    {"settings", "tap HUD/SafeArea/BottomBar/SettingsButton\nwait 1\n"},
+    {"conversation", "tap SettingsCanvas/SafeArea/SettingsPanel/Close\nwait 1\ntap HUD/SafeArea/BottomBar/Help\nwait 8\n"},
+    {"department",
+     "tap AgencyMap/Plot1\nwait 0.5\n"
+     "tap DepartmentUi/DepartmentBuyDialog/Offers/StarExploration/Price\nwait 0.5\n"
+     "tap DepartmentUi/NewDepartment/Close\nwait 0.5\n"
+     "tap AgencyMap/StarExploration\nwait 0.5\n"
+     "tap DepartmentUi/EnterButton\nwait 2.5\n"},
+    {"table-shop", "tap StarExplorationDepartment/Slots/Tables/StarExplorationTable1/PTAdd\nwait 1\n"},
+    {"floor",
+     "tap TableShop/SafeArea/Dialog/Offers/TAsteroidFinder/Buy\nwait 1\n"
+     "tap TableShop/SafeArea/NewTable/Close\nwait 1\nwait 40\n"},
+    {"upgrades", "tap StarExplorationDepartment/Slots/Tables/StarExplorationTable1/TAsteroidFinder\nwait 1\n"},
+};
+
+bool Under(const sa::GameObject& o, auto has) {
+    for (const sa::GameObject* p = &o; p; p = p->parent()) {
+        if (has(*p)) return true;
+    }
+    return false;
+}
+
+bool Inside(const sa::Rect& inner, const sa::Rect& outer) {
+    constexpr float kSlack = 1.5f;  // rounding of anchors and scales
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.xMax() <= outer.xMax() + kSlack &&
+           inner.yMax() <= outer.yMax() + kSlack;
+}
+
+std::string Text(const sa::Rect& r) {
+    std::ostringstream s;
+    s << "(" << r.x << "," << r.y << " " << r.w << "x" << r.h << ")";
+    return s.str();
+}
+
+// Walks the drawn screen-space interface: every visible element inside the window and the safe area
+// (full-bleed backdrops aside), every label fitting its box at a legible size.
+void CollectFaults(sa::GameObject& o, const sa::UiFrame& frame, float alpha, bool clipped,
+                   std::vector<std::string>& faults) {
+    for (auto* g : o.GetComponents<sa::CanvasGroup>()) {
+        if (g->isActiveAndEnabled()) alpha *= g->alpha();
+    }
+    if (alpha <= 0.01f) return;
+    const bool bleeds = o.GetComponent<sa::FullBleed>() != nullptr;
+    if (bleeds) return;  // covers the window by design, and so may its content
+    const sa::Rect r = frame.ScreenRect();
+    const sa::Rect window{0.f, 0.f, float(sa::Screen::width()), float(sa::Screen::height())};
+    bool drawn = false;
+    for (auto* g : o.GetComponents<sa::Graphic>()) {
+        if (g->isActiveAndEnabled() && g->shownColor().a * alpha > 0.01f) drawn = true;
+    }
+    if (drawn && !clipped && r.w > 0.f && r.h > 0.f) {
+        if (!Inside(r, window)) faults.push_back(o.path() + " outside the window " + Text(r));
+        else if (!Inside(r, sa::Screen::safeArea())) faults.push_back(o.path() + " outside the safe area " + Text(r));
+        const auto* label = o.GetComponent<sa::Label>();
+        if (label && label->isActiveAndEnabled() && !label->text().empty()) {
+            // Set in canvas units, as designed: whole-pixel font sizes on a tiny window would make
+            // the verdict depend on rounding.
+            const sa::Rect box = frame.rect;
+            const sa::TextStyle style = label->Style(sa::Color::White(), 1.f);
+            const auto layout =
+                sa::TextRenderer::Default().LayOut(label->text(), style, style.wrap ? box.w : 0.f, box.h);
+            if (!layout.fits)
+                faults.push_back(o.path() + " overflows: \"" + label->text() + "\" in " + Text(box));
+            if (layout.fontSize < std::min(label->fontSize(), sa::Label::kLegibleSize) - 0.75f)
+                faults.push_back(o.path() + " text smaller than legible: " + std::to_string(layout.fontSize));
+        }
+    }
+    // A scroll list shows its content only inside itself.
+    const bool clips = clipped || o.GetComponent<sa::ScrollList>() != nullptr;
+    for (size_t i = 0; i < o.childCount(); ++i) {
+        sa::GameObject* c = o.child(i);
+        if (!c || !c->activeInHierarchy() || c->destroyed() || c->GetComponent<sa::Canvas>()) continue;
+        CollectFaults(*c, sa::RectTransform::ChildFrame(frame, *c), alpha, clips, faults);
+    }
+}
+
+std::vector<std::string> LayoutFaults(sa::World& world) {
+    std::vector<std::string> faults;
+    for (sa::Canvas* c : world.FindObjectsOfType<sa::Canvas>()) {
+        if (!c->isActiveAndEnabled() || c->mode() != sa::Canvas::Mode::ScreenSpace) continue;
+        const sa::UiFrame f = c->RootFrame();
+        // The tutorial's pointer sits on world objects wherever they are, and reward icons fly in
+        // from where they were earned.
+        const std::string& name = c->gameObject().name();
+        if (f.valid && name != "Tutorial" && name != "Effects") CollectFaults(c->gameObject(), f, 1.f, false, faults);
+    }
+    return faults;
+}
+
+class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<int, int>> {
+  protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("sa-screen-layout-" + std::to_string(std::get<0>(GetParam())) + "-" +
+               std::to_string(std::get<1>(GetParam())) + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+    }
+    void TearDown() override {
+        runtime.reset();
+        game::DisableBeginScreen::DISABLED_BEGIN_SCREEN = false;
+        sa::Screen::ClearSafeArea();
+        std::filesystem::remove_all(dir);
+    }
+
+    void Open(const ScreenCase& screen) {
+        game::DisableBeginScreen::DISABLED_BEGIN_SCREEN = false;
+        game::CameraFocusLink::onStop = nullptr;
+        game::CameraFocusLink::Stop();
+        sa::RuntimeOptions options;
+        options.headless = true;
+        options.saveDir = dir / "save";
+        options.seed = 1;
+        options.screenWidth = screen.width;
+        options.screenHeight = screen.height;
+        if (screen.insets != std::array<float, 4>{}) options.safeArea = screen.insets;
+        runtime = std::make_unique<sa::Runtime>(
+            options, sa::RuntimeAssets{sa::asset_paths::kBuildAssetDir, sa::asset_paths::kFontRegular,
+                                       sa::asset_paths::kFontBold});
+        std::string error;
+        int status = 0;
+        ASSERT_TRUE(runtime->Open(error, status)) << error;
+        scenes::SetUpGame(*runtime);
+        runtime->Start(scenes::kFirstScene);
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<sa::Runtime> runtime;
+};
+
+TEST_P(ScreenLayoutTest, EveryScreenKeepsItsInterfaceInsideAndItsTextInItsBoxes) {
+    const ScreenCase& screen = kScreens[std::get<0>(GetParam())];
+    const std::string lang = kLanguages[std::get<1>(GetParam())];
+    ASSERT_NO_FATAL_FAILURE(Open(screen));
+    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    const char* shots = std::getenv("SA_SCREEN_SHOTS");  // a folder: keep a picture of every stop
+    for (const Stop& stop : kStops) {
+        // Whatever the conversation still says is read to its end and pop-ups are closed first.
+        for (int i = 0; i < 40; ++i) {
+            std::string why;
+            const game::Dialog* box = game::Dialog::GetDialog();
+            if (runtime->ActiveInHierarchy("Popups/LevelUp").value_or(false)) {
+                runtime->TapPath("Popups/LevelUp/Close", why);
+            } else if (box && box->IsOpen()) {
+                runtime->TapPath("DialogBox/SafeArea/Box", why);
+            } else {
+                break;
+            }
+            runtime->RunFrames(30);
+        }
+        std::string script = stop.script;
+        for (size_t at; (at = script.find("LANG")) != std::string::npos;) script.replace(at, 4, lang);
+        ASSERT_TRUE(test_support::RunPlaytest(*runtime, script)) << size << " " << lang << " to " << stop.name;
+        for (const std::string& fault : LayoutFaults(runtime->world()))
+            ADD_FAILURE() << size << " " << lang << " " << stop.name << ": " << fault;
+        if (shots) {
+            std::string why;
+            runtime->Screenshot(std::string(shots) + "/" + size + "-" + lang + "-" + stop.name + ".png", why);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, ScreenLayoutTest,
+                         ::testing::Combine(::testing::Range(0, 5), ::testing::Range(0, 3)));
+
+}  // namespace
