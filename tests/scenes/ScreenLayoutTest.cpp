@@ -24,7 +24,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollList.h"
-#include "game/agency/departments/CameraFocusLink.h"
 #include "game/core/startup/DisableBeginScreen.h"
 #include "game/presentation/dialog/Dialog.h"
 #include "scenes/SceneCatalog.h"
@@ -170,8 +169,6 @@ class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<int, int>> {
 
     void Open(const ScreenCase& screen) {
         game::DisableBeginScreen::DISABLED_BEGIN_SCREEN = false;
-        game::CameraFocusLink::onStop = nullptr;
-        game::CameraFocusLink::Stop();
         sa::RuntimeOptions options;
         options.headless = true;
         options.saveDir = dir / "save";
