@@ -11,7 +11,9 @@ namespace game {
 class GoalKeys {
   public:
     // A mission's JSON record, stored under the mission's id; a missing one reads as an empty object.
-    static Key<std::string> MissionRecord(std::string_view id) { return Key<std::string>{std::string(id), "{}"}; }
+    static Key<std::string> MissionRecord(std::string_view id) {
+        return Key<std::string>{std::string(id), "{}"};
+    }
     // The ids of every stored mission, in the order first stored (string array).
     static constexpr const char* kMissionIds = "prop_requiresstar";
 };

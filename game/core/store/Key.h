@@ -23,8 +23,10 @@ class Key {
 
     Key() = default;
     Key(std::string name, T def) : name_(std::move(name)), def_(std::move(def)) {}
-    Key(std::string name, T def, T lo, T hi)
-        requires kRanged : name_(std::move(name)), def_(def), lo_(lo), hi_(hi) {}
+    Key(std::string name, T def, T lo, T hi) requires kRanged : name_(std::move(name)),
+                                                                def_(def),
+                                                                lo_(lo),
+                                                                hi_(hi) {}
 
     const std::string& name() const { return name_; }
     const T& def() const { return def_; }
@@ -57,12 +59,16 @@ class Key {
 
   private:
     static constexpr T Lowest() {
-        if constexpr (kRanged) return std::numeric_limits<T>::lowest();
-        else return T{};
+        if constexpr (kRanged)
+            return std::numeric_limits<T>::lowest();
+        else
+            return T{};
     }
     static constexpr T Highest() {
-        if constexpr (kRanged) return std::numeric_limits<T>::max();
-        else return T{};
+        if constexpr (kRanged)
+            return std::numeric_limits<T>::max();
+        else
+            return T{};
     }
 
     std::string name_;
@@ -76,11 +82,12 @@ class Key {
 template <typename T>
 class KeyFamily {
   public:
-    KeyFamily(std::string prefix, std::string suffix, T def) : prefix_(std::move(prefix)), suffix_(std::move(suffix)),
-                                                                 proto_(std::string(), std::move(def)) {}
-    KeyFamily(std::string prefix, std::string suffix, T def, T lo, T hi)
-        requires Key<T>::kRanged
-        : prefix_(std::move(prefix)), suffix_(std::move(suffix)), proto_(std::string(), def, lo, hi) {}
+    KeyFamily(std::string prefix, std::string suffix, T def)
+        : prefix_(std::move(prefix)), suffix_(std::move(suffix)), proto_(std::string(), std::move(def)) {}
+    KeyFamily(std::string prefix, std::string suffix, T def, T lo, T hi) requires Key<T>::kRanged
+        : prefix_(std::move(prefix)),
+          suffix_(std::move(suffix)),
+          proto_(std::string(), def, lo, hi) {}
 
     Key<T> For(std::string_view id) const {
         std::string name = prefix_;

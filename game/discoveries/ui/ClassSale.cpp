@@ -25,7 +25,8 @@ std::map<std::string, sa::Handle<AsyncForeach>, std::less<>>& Runs() {
 }
 
 void SellCounted(const std::string& countKey) {
-    if (Player::Get(CatalogueKeys::CountByName(countKey)) > 0) ShopManager::SellStarLiteMethod(countKey, sa::Screen::center());
+    if (Player::Get(CatalogueKeys::CountByName(countKey)) > 0)
+        ShopManager::SellStarLiteMethod(countKey, sa::Screen::center());
 }
 
 }  // namespace

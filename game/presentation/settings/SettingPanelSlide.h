@@ -12,8 +12,9 @@ class Slider;
 
 namespace game {
 
-// A slider bound to a stored value: it starts at the stored value (the declared key's default when none)
-// and writes the slider's value back every frame, as a float, a whole number or a whole number's text. The label shows the value times
+// A slider bound to a stored value: it starts at the stored value (the declared key's default when
+// none) and writes the slider's value back every frame, as a float, a whole number or a whole number's
+// text. The label shows the value times
 // `fakeValueMultiplier` (a 0..1 speed can read 0..10).
 class SettingPanelSlide : public sa::Component {
   public:

@@ -279,7 +279,11 @@ std::int32_t TableBehaviour::GetParamFromDataAsInt(std::string_view key) const {
 }
 
 float TableBehaviour::GetParamFromDataAsFloat(std::string_view key) const {
-    return sa::Json::GetFloat(data, key);
+    const float v = sa::Json::GetFloat(data, key);
+    if (std::isfinite(v)) return v;
+    sa::Log::Warning(fmt::format("<color=yellow>Table {}</color>: data field {} is not a number, read as 0",
+                                 tableID, key));
+    return 0.f;
 }
 
 sa::Json::Value TableBehaviour::GetJsonFromData(std::string_view key) const {

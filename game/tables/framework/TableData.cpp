@@ -1,8 +1,26 @@
 #include "game/tables/framework/TableData.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace game {
+
+namespace {
+
+// Cycle lengths and multipliers mean something only as finite numbers: anything else (a hand-edited
+// "NaN", a number past the float range) reads as the field's default.
+float Finite(float value, float def, std::string_view field, std::string_view name) {
+    if (std::isfinite(value)) return value;
+    sa::Log::Warning(fmt::format("<color=yellow>Table {}</color>: stored {} is not a number, read as {}",
+                                 name, field, def));
+    return def;
+}
+
+}  // namespace
 
 TableData::TableData(std::string name_, float time_, std::string type_, int maxSpeedqi_,
                      int maxRevenueMultiplier_, TableUpgrades upgrades_)
@@ -37,7 +55,12 @@ std::optional<TableData> TableData::FromJSON(const sa::Json::Value& json) {
     const auto starClass = sa::Json::ReadInt(json, "starClass");
     if (!speedqi || !revenue || !maxSpeedqi || !maxRevenue || !time || !name || !type || !starClass)
         return std::nullopt;
-    TableData d(*name, *time, *type, *maxSpeedqi, *maxRevenue, TableUpgrades{*speedqi, *revenue});
+    const TableData defaults;
+    const TableUpgrades upgradeDefaults;
+    TableData d(
+        *name, Finite(*time, defaults.time, "time", *name), *type, *maxSpeedqi, *maxRevenue,
+        TableUpgrades{Finite(*speedqi, upgradeDefaults.speedqi, "speedqi", *name),
+                      Finite(*revenue, upgradeDefaults.revenueMultiplier, "revenueMultiplier", *name)});
     d.starClass = *starClass;
     return d;
 }

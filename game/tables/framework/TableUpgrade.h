@@ -18,6 +18,7 @@ class TableUpgrade {
     std::int32_t max = 0;
     std::int32_t value = 0;
     std::int32_t newPrice = 0;  // last price paid, the base price before the first purchase
+    bool priced = true;         // false when the stored object holds no usable price
 
     static constexpr const char* kPrefix = "upgrade_";
 
@@ -30,6 +31,9 @@ class TableUpgrade {
     // saves hold; readers take either.
     sa::Json::Value GetTextJSON() const;
     // Reads an upgrade object written in either form; `shortTitle` names it (without the prefix).
+    // A field that is there but means nothing (not a number, a negative price, a level outside its
+    // bounds, an exponent that is not finite) is logged and read as its default: a missing price takes
+    // the other price field, a level outside the bounds reads as the lowest level.
     static TableUpgrade FromJSON(const sa::Json::Value& object, std::string shortTitle);
 };
 

@@ -33,7 +33,8 @@ class FinderTable : public TableBehaviour {
     // One discovery stored in `doubleDiscovery` copies.
     virtual void Action(std::int32_t doubleDiscovery) = 0;
 
-    // Unlocks, in order, the missions whose threshold the running sold count of the type `countKey` has reached.
+    // Unlocks, in order, the missions whose threshold the running sold count of the type `countKey`
+    // has reached.
     static void CheckCollectionMissions(const char* countKey, const Thresholds& thresholds);
     // Registers the kind's statistics and its daily mission check when the main scene has loaded.
     static int RegisterOnSceneLoaded(sa::SceneManager& scenes, const char* statisticKey, const char* countKey,

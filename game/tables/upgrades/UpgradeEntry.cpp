@@ -21,7 +21,8 @@ constexpr const char* kParticle = "UpgradeParticle";
 }  // namespace
 
 std::string UpgradeEntry::PriceText(const TableUpgrade& upgrade) {
-    if (!TableUpgradePurchase::CanBuy(upgrade)) return Translation::Translate(kFull);
+    if (TableUpgradePurchase::IsFull(upgrade)) return Translation::Translate(kFull);
+    if (!upgrade.priced) return "-";
     return Player::FormatNumber(TableUpgradePurchase::Cost(upgrade));
 }
 
@@ -30,7 +31,7 @@ void UpgradeEntry::Bind(TableBehaviour& table, const TableUpgrade& upgrade) {
     upgrade_ = upgrade;
     if (sa::Label* l = nameLabel.get()) l->SetText(Translation::Translate(upgrade_.title));
     ShowUpgrade();
-    watchingForFull_ = TableUpgradePurchase::CanBuy(upgrade_);
+    watchingForFull_ = !TableUpgradePurchase::IsFull(upgrade_);
     sinceCheck_ = 0.f;
     PressButton* button = priceButton.get();
     if (button && !listening_) {
@@ -92,7 +93,7 @@ void UpgradeEntry::Update(float dt) {
     sinceCheck_ += dt;
     if (sinceCheck_ < kFullCheckSeconds) return;
     sinceCheck_ = 0.f;
-    if (TableUpgradePurchase::CanBuy(upgrade_)) return;
+    if (!TableUpgradePurchase::IsFull(upgrade_)) return;
     watchingForFull_ = false;
     if (sa::Label* l = priceLabel.get()) l->SetText(Translation::Translate(kFull));
     if (sa::Animator* a = fullAnimation.get()) a->SetTrigger("Play");
