@@ -59,6 +59,7 @@ void BuildHud(sa::World& world) {
                        ->gameObject()
                        .AddComponent<game::StringProvider>();
     xpText->key = game::CoreKeys::kFormattedXP;
+    xpText->isObscured = true;  // the line is stored as a string, which lives in the protected store
 
     sa::GameObject* pop = MakeBalance(bar, "Popularity", "icon_popularity", {600.f, -124.f}, 380.f,
                                       palette::kPopularity);

@@ -177,6 +177,7 @@ void PlayerEconomy::IncreaseXP(std::int64_t amount, sa::Vec3 pos) {
 void PlayerEconomy::SetXP(std::int32_t value, sa::Vec3 pos) {
     if (value < GetTargetXP(GetLevel())) {
         Set(CoreKeys::kXP, value);
+        SaveFormattedXP();  // the HUD's "xp/target" line must show what the bar shows
         return;
     }
     AddLevel();

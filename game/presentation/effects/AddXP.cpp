@@ -36,4 +36,8 @@ void AddXP::PauseLabel() {
     if (sa::Component* refresh = xpFormattedStringProvider.get()) refresh->SetEnabled(false);
 }
 
+void AddXP::ResumeLabel() {
+    if (sa::Component* refresh = xpFormattedStringProvider.get()) refresh->SetEnabled(true);
+}
+
 }  // namespace game

@@ -5,8 +5,9 @@
 
 namespace game {
 
-// Stars to the experience counter. Once an award with effects has paused the "xp/target" line's
-// refresh it stays off, and Refresh writes the line at every award.
+// Stars to the experience counter. While they fly the "xp/target" line keeps what it showed (Refresh
+// writes it at every award); once they have landed it follows the stored line again, so it never
+// lags the bar, which reads the stored experience.
 class AddXP : public StreamEffect {
   public:
     sa::Handle<sa::Label> xpText2;
@@ -24,6 +25,8 @@ class AddXP : public StreamEffect {
     void Awake() override;
     void Start() override;
     void PauseLabel() override;
+    void ResumeLabel() override;
+    void OnAllLanded() override { ResumeLabel(); }
 };
 
 }  // namespace game
