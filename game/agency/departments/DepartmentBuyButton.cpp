@@ -1,5 +1,7 @@
 #include "game/agency/departments/DepartmentBuyButton.h"
 
+#include "game/core/translation/Translation.h"
+
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
@@ -45,10 +47,11 @@ bool DepartmentBuyButton::Owned() const {
 }
 
 std::string DepartmentBuyButton::PriceLabel() const {
-    if (Owned()) return "Enabled";
-    if (Player::GetLevelFromMiddleware() < requiredLevell) return fmt::format("Lvl. {}", requiredLevell);
+    if (Owned()) return Translation::Translate("Enabled");
+    if (Player::GetLevelFromMiddleware() < requiredLevell)
+        return fmt::format("{} {}", Translation::Translate("Lvl."), requiredLevell);
     const std::string price = formatPrice ? Player::FormatNumber(pricee) : std::to_string(pricee);
-    return price + " Build";
+    return price + " " + Translation::Translate("Build");
 }
 
 sa::GameObject* DepartmentBuyButton::GetSlot() {

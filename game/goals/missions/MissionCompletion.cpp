@@ -1,5 +1,7 @@
 #include "game/goals/missions/MissionCompletion.h"
 
+#include "game/core/translation/Translation.h"
+
 #include "game/goals/ui/MissionList.h"
 
 #include "engine/core/Screen.h"
@@ -30,7 +32,8 @@ void MissionCompletion::Complete(const Mission& mission) {
     Player::AddtMoney(mission.moneyReward, centre, true, true);
     MissionList::SIGNAL_REFRESH = true;  // the list rebuilds itself with this one done
     Player::Increase(MissionBook::kCompletedStat, 1);
-    Player::ShowSuccess(kCompleteMessage + mission.title);
+    // The title keeps its colour tags; the words around it follow the language.
+    Player::ShowSuccess(Translation::Translate(kCompleteMessage) + mission.title);
 }
 
 bool MissionCompletion::InterpretMissionRequire(const Mission& mission) {

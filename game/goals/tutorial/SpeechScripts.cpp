@@ -83,6 +83,7 @@ constexpr const char* kPresMinigame =
     "With this new agreement, your private asteroid computer will have a greater appreciation in the "
     "discoveries.";
 
+constexpr const char* kNamePlaceholder = "Agency name";
 constexpr const char* kNameTooShort = "Minimum <color=cyan>4</color> characters";
 constexpr const char* kAgencyFounded = "New space agency called {0} is founded";
 
@@ -412,6 +413,9 @@ void SpeechScripts::DepartmentTutorial() {
 
 void SpeechScripts::StepD1() {
     if (sa::GameObject* panel = inputAgencyNameDialog.get()) panel->SetActive(true);
+    // The scene was built before the player chose a language.
+    if (auto* field = On<sa::InputField>(FirstTagged("InputAgencyName")))
+        field->SetPlaceholder(Translation::Translate(kNamePlaceholder));
     sa::GameObject* okObject = FirstTagged("AgencyInputOkay");
     PressButton* ok = On<PressButton>(okObject);
     if (!ok) return Missing("AgencyInputOkay");
@@ -665,7 +669,7 @@ std::vector<std::string> SpeechScripts::Sentences() {
             kD6,          kD7,           kD8,           kS1,           kS2,           kS3,
             kR1,          kR2,           kSat1,         kSat2,         kQuest1,       kExp1,
             kExp2,        kOre,          kRocketOk,     kPres1,        kPresNegative, kPresAgreement,
-            kPresRevenue, kPresMinigame, kNameTooShort, kAgencyFounded};
+            kPresRevenue, kPresMinigame, kNameTooShort, kAgencyFounded, kNamePlaceholder};
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Json.h"
 #include "game/core/store/Player.h"
+#include "game/core/translation/Translation.h"
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/buttons/WorldButton.h"
 #include "game/presentation/tags/MultiTag.h"
@@ -117,7 +118,7 @@ void TSlot::Update(float dt) {
         ShowPrice(true);
         if (sa::Label* l = levelText.get()) {
             l->gameObject().SetActive(true);
-            l->SetText("Lvl." + std::to_string(minLevel));
+            l->SetText(Translation::Translate("Lvl.") + std::to_string(minLevel));
         }
         blink_ = 0.f;
         ShowSprite(lockedSprite);

@@ -21,6 +21,7 @@
 #include "game/agency/departments/DepartmentSlot.h"
 #include "game/core/PlayerTestStore.h"
 #include "game/core/startup/BlackScreenTransition.h"
+#include "game/core/translation/Translation.h"
 
 namespace game {
 namespace {
@@ -126,6 +127,22 @@ TEST_F(Departments, OfferLabelFollowsLevelAndOwnership) {
     Buy();
     EXPECT_EQ(Label(), "Enabled");
     EXPECT_EQ(Player::GetMoney(), 3500);
+}
+
+// The offer's words follow the chosen language like every other text.
+TEST_F(Departments, OfferLabelSpeaksTheChosenLanguage) {
+    ASSERT_TRUE(Translation::LoadFromText(R"({"en-US":{"a":"Build","b":"Enabled","c":"Lvl."},)"
+                                          R"("pt-BR":{"a":"Construir","b":"Ativo","c":"Nív."}})"));
+    Translation::CURRENT_LANG = "pt-BR";
+    Player::SetMoney(5000);
+    SetLevel(2);
+    EXPECT_EQ(Label(), "Nív. 3");
+    SetLevel(3);
+    EXPECT_EQ(Label(), "1500 Construir");
+    Buy();
+    EXPECT_EQ(Label(), "Ativo");
+    Translation::CURRENT_LANG = Translation::kEnglish;
+    Translation::LoadFromText("{}");
 }
 
 TEST_F(Departments, FreeOfferCostsNothingFromLevelOne) {
