@@ -12,6 +12,7 @@
 #include "game/discoveries/StarEntity2.h"
 #include "game/discoveries/StarPriceMapping.h"
 #include "game/discoveries/ui/SellAllSummary.h"
+#include "game/discoveries/ui/SellBadge.h"
 #include "game/discoveries/ui/SellRow.h"
 #include "game/presentation/buttons/PressButton.h"
 #include "scenes/build/UiBuilder.h"
@@ -164,6 +165,13 @@ void BuildSellingPanel(sa::World& world) {
     GuardPanel(panel, "PlanetSellerDialog");
 
     if (game::PressButton* open = MakeBarButton(world, "SellButton", "sell_open", "Sell")) {
+        // What waits to be sold, on the button's top-right corner; it lets touches through to the button.
+        sa::GameObject* badge = MakeRect(&open->gameObject(), "Badge", anchor::kTopRight, {24.f, 20.f}, {150.f, 56.f});
+        AddImage(badge, palette::kMoney, "ring", 64.f)->SetRaycastTarget(false);
+        sa::Label* waiting = AddLabel(MakeFill(badge, "Value", 6.f), "", type::kSmall, palette::kSpaceDeep, true);
+        auto* sellBadge = open->gameObject().AddComponent<game::SellBadge>();
+        sellBadge->badge = badge->handle();
+        sellBadge->value = sa::Handle<sa::Label>(waiting);
         open->onClick.AddListener([panelRef] {
             sa::GameObject* p = panelRef.get();
             if (!p) return;

@@ -10,7 +10,8 @@ namespace scenes {
 sa::GameObject* MakeThemeCard(sa::GameObject* parent, const char* name, const char* theme, const char* sprite,
                               sa::GameObject* closes, float x, float size) {
     sa::GameObject* card = MakeRect(parent, name, anchor::kTop, {x, 0.f}, {size, size});
-    sa::Image* outline = AddImage(card, sa::Color::White(), "panel", 64.f);
+    // Plain white, so the ring shows the chosen and the other colours as they are.
+    sa::Image* outline = AddImage(card, sa::Color::White(), "ring", 64.f);
     outline->SetRaycastTarget(true);
     card->AddComponent<sa::Button>();
     sa::GameObject* body = MakeFill(card, "Body", 10.f);

@@ -121,6 +121,9 @@ std::string Joined(const std::vector<std::string>& taps) {
     return out;
 }
 
+// The guided road is some 40 taps long; cases past its end skip, and the last one must.
+constexpr int kQuitCases = 46;
+
 constexpr float kPatience = 400.f;  // seconds of play; the whole guided road takes about 150
 
 TEST_P(TutorialRestartTest, QuitAfterEveryTapStillReachesTheFirstSale) {
@@ -132,6 +135,7 @@ TEST_P(TutorialRestartTest, QuitAfterEveryTapStillReachesTheFirstSale) {
         NewPlayerBot bot(*runtime);
         ASSERT_TRUE(bot.Play(quitAfter, kPatience)) << "stuck before quitting:\n" << Joined(bot.log());
         if (bot.taps() < quitAfter) GTEST_SKIP() << "the road has only " << bot.taps() << " taps";
+        ASSERT_LT(quitAfter, kQuitCases - 1) << "the road is longer than the cases: raise kQuitCases";
         // Quit a moment after the tap, while whatever it started is under way.
         runtime->RunFrames(20);
         before = bot.log();
@@ -149,8 +153,7 @@ TEST_P(TutorialRestartTest, QuitAfterEveryTapStillReachesTheFirstSale) {
                                            << Joined(bot.log());
 }
 
-// The guided road is some 40 taps long; cases past its end skip.
-INSTANTIATE_TEST_SUITE_P(EveryTap, TutorialRestartTest, ::testing::Range(0, 60));
+INSTANTIATE_TEST_SUITE_P(EveryTap, TutorialRestartTest, ::testing::Range(0, kQuitCases));
 
 }  // namespace
 
