@@ -13,6 +13,8 @@
 #include "game/tables/kinds/TAsteroidFinder.h"
 #include "game/tables/kinds/TGalaxyFinder.h"
 #include "game/tables/kinds/TPlanetFinder.h"
+#include "game/tables/service/ServiceKinds.h"
+#include "game/tables/service/TCryptoCurrencyMiner.h"
 #include "game/presentation/audio/AudioServices.h"
 #include "game/presentation/buttons/UiSound.h"
 #include "scenes/demo/DemoScene.h"
@@ -43,6 +45,9 @@ void SetUpGame(sa::Runtime& runtime) {
     scenes.AddStartupHook("TAsteroidFinder.OnInitGame", [&scenes] { game::TAsteroidFinder::OnInitGame(scenes); });
     scenes.AddStartupHook("TPlanetFinder.OnInitGame", [&scenes] { game::TPlanetFinder::OnInitGame(scenes); });
     scenes.AddStartupHook("TGalaxyFinder.OnInitGame", [&scenes] { game::TGalaxyFinder::OnInitGame(scenes); });
+    game::ServiceKinds::Register();
+    scenes.AddStartupHook("TCryptoCurrencyMiner.OnInitGame",
+                          [&scenes] { game::TCryptoCurrencyMiner::OnInitGame(scenes); });
 }
 
 }  // namespace scenes

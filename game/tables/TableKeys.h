@@ -33,6 +33,15 @@ class TableKeys {
 
     // Discoveries counted by the finder tables (statistics receivers, default 0).
     static constexpr const char* kTotalStars = "stats_total_stars";
+
+    // Coins mined by tables (a statistic).
+    static inline const Key<std::int32_t> kMinedCryptocurrency{"prop_mined_cryptocurrency", 0};
+    // Meteors defended since the meteor-defence service last paid out (it resets this one).
+    static inline const Key<std::int32_t> kMeteorDefenses{"prop_meterodefense_defenses", 0};
+    // Every meteor ever defended: the defence missions read this, which nothing resets.
+    static inline const Key<std::int32_t> kMeteorDefensesTotal{"prop_meterodefense_defenses_total", 0};
+    // The meteor-defence service is owned (an unlock flag).
+    static constexpr const char* kMeteorDefenseService = "service_meteordefense";
 };
 
 }  // namespace game

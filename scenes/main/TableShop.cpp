@@ -1,6 +1,7 @@
 #include "scenes/main/TableShop.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Animator.h"
 #include "engine/ui/SafeArea.h"
@@ -20,7 +21,8 @@ namespace scenes {
 
 namespace {
 
-constexpr float kPanelWidth = 1016.f, kRowWidth = 952.f, kRowHeight = 180.f;
+// Tall enough for the four offers of the fullest floor.
+constexpr float kPanelWidth = 1016.f, kPanelHeight = 1090.f, kRowWidth = 952.f, kRowHeight = 180.f;
 
 struct Offer {
     const char* res;
@@ -30,14 +32,24 @@ struct Offer {
     int price;
     int level;
     const char* tag;  // how the first conversation finds the entry's button
+    std::vector<std::string> floors;  // the departments whose shop offers it
 };
-constexpr Offer kOffers[] = {
+// The finders work wherever there is sky to watch; the accounting floor runs the agency's business and
+// the defence floor its meteor watch.
+const std::vector<std::string> kSkyFloors{"StarExplorationDepartment", "ExtraplanetaryExplorationDepartment",
+                                          "AtmosphericDefenseDepartment", "ExtraterrestrialDepartment"};
+const std::vector<std::string> kAccounting{"AccountingDepartment"};
+const Offer kOffers[] = {
     {"TAsteroidFinder", "Asteroid finder", "Finds asteroids with a telescope", "table_icon_asteroid", 1000,
-     1},
+     1, nullptr, kSkyFloors},
     {"TPlanetFinder", "Planet finder", "Finds planets with a radio dish", "table_icon_planet", 5000, 2,
-     nullptr},
+     nullptr, kSkyFloors},
     {"TGalaxyFinder", "Galaxy finder", "Finds galaxies with an observatory lens", "table_icon_galaxy", 20000,
-     4},
+     4, nullptr, kSkyFloors},
+    {"TCryptoCurrencyMiner", "Crypto miner", "Mines crypto-coins day and night", "table_icon_miner", 10000, 3,
+     nullptr, kAccounting},
+    {"TPromoter", "Promoter", "Advertises the agency for popularity", "table_icon_promoter", 8000, 3, nullptr,
+     kAccounting},
 };
 
 sa::Label* Translated(sa::Label* label) {
@@ -76,6 +88,8 @@ void AddOffer(sa::GameObject* list, const Offer& offer, game::TTableBuyDialog* d
     entry->tableBuyDialog = sa::Handle<game::TTableBuyDialog>(dialog);
     entry->priceText = sa::Handle<sa::Label>(price);
     entry->padlock = sa::Handle<game::ObjectShake>(shake);
+    entry->departments = offer.floors;
+    dialog->entries.emplace_back(entry);
 }
 
 sa::GameObject* BuildNewTable(sa::GameObject* safe, game::TTableBuyDialog* dialog) {
@@ -107,7 +121,7 @@ void BuildTableShop(sa::World& world) {
     sa::GameObject* safe = MakeFill(canvas, "SafeArea");
     safe->AddComponent<sa::SafeArea>();
 
-    sa::GameObject* panel = MakeRect(safe, "Dialog", anchor::kBottom, {0.f, 226.f}, {kPanelWidth, 900.f});
+    sa::GameObject* panel = MakeRect(safe, "Dialog", anchor::kBottom, {0.f, 226.f}, {kPanelWidth, kPanelHeight});
     AddPanel(panel);
     dialog->dialogObject = panel->handle();
     dialog->animator = sa::Handle<sa::Animator>(panel->AddComponent<sa::Animator>());

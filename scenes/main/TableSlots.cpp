@@ -21,6 +21,8 @@
 #include "game/tables/kinds/TAsteroidFinder.h"
 #include "game/tables/kinds/TGalaxyFinder.h"
 #include "game/tables/kinds/TPlanetFinder.h"
+#include "game/tables/service/TCryptoCurrencyMiner.h"
+#include "game/tables/service/TPromoter.h"
 #include "game/tables/placement/ProceduralTable.h"
 #include "game/tables/placement/ProceduralTableGrid.h"
 #include "game/tables/placement/ScreenRectOverWorld.h"
@@ -42,6 +44,9 @@ constexpr float kColumnStep = 4.8f, kRowStep = -3.f;
 // The details strip under each table, in reference pixels.
 constexpr sa::Vec2 kDetailsSize{420.f, 46.f};
 constexpr float kDetailsBelow = 112.f;
+// The figure box on a production table's device, beside its progress bar, in reference pixels.
+constexpr sa::Vec2 kFigureSize{150.f, 52.f};
+constexpr float kFigureAbove = 40.f, kFigureRight = 120.f;
 
 struct GridTerms {
     const char* code;
@@ -65,14 +70,17 @@ sa::SpriteRenderer* Sprite(sa::GameObject* o, const std::string& name, int order
     return r;
 }
 
+using Dressing = void (*)(sa::World&, sa::GameObject*);
+
 template <typename Kind>
-void RegisterKind(const char* name, const char* sprite) {
-    game::TableKinds::Default().Register(name, [name, sprite](sa::World& world, sa::GameObject* parent) {
+void RegisterKind(const char* name, const char* sprite, Dressing dress = nullptr) {
+    game::TableKinds::Default().Register(name, [name, sprite, dress](sa::World& world, sa::GameObject* parent) {
         sa::GameObject* o = world.CreateObject(name, parent);
         Sprite(o, sprite, 4);
         o->AddComponent<sa::BoxCollider2D>()->SetSize({kTableSprite.x, kTableSprite.y});
         o->AddComponent<game::WorldButton>();
         o->AddComponent<Kind>();
+        if (dress) dress(world, o);
         return o;
     });
 }
@@ -169,6 +177,19 @@ void RegisterSlotTemplates(sa::GameObject* ui) {
         o->AddComponent<game::ShrinkAnimation>();
         return o;
     });
+    // The figure a production table makes each cycle (coins, popularity), over the desk's top edge.
+    templates.Register("TableFigure", [](sa::World& world, sa::GameObject* parent) {
+        sa::GameObject* o = world.CreateObject("TableFigure", parent);
+        auto* rt = o->AddComponent<sa::RectTransform>();
+        rt->SetAnchors(anchor::kBottomLeft, anchor::kBottomLeft);
+        rt->SetSizeDelta(kFigureSize);
+        rt->SetPivot({0.5f - kFigureRight / kFigureSize.x, -kFigureAbove / kFigureSize.y});
+        AddImage(o, sa::Color::Hex(0x0B1026, 0.72f), "panel", 24.f);
+        o->AddComponent<game::ScreenRectOverWorld>();
+        AddLabel(MakeFill(o, "Value", 4.f), "", type::kSmall - 4.f, palette::kText, true);
+        o->AddComponent<game::ShrinkAnimation>();
+        return o;
+    });
     // A found discovery rises over its table for a moment.
     for (const char* effect : {"PlanetDiscovery", "GalaxyDiscovery"}) {
         templates.Register(effect, [effect](sa::World& world, sa::GameObject* parent) {
@@ -223,6 +244,8 @@ void BuildTableSlots(sa::World& world) {
     RegisterKind<game::TAsteroidFinder>("TAsteroidFinder", "table_asteroid");
     RegisterKind<game::TPlanetFinder>("TPlanetFinder", "table_planet");
     RegisterKind<game::TGalaxyFinder>("TGalaxyFinder", "table_galaxy");
+    RegisterKind<game::TCryptoCurrencyMiner>("TCryptoCurrencyMiner", "table_miner");
+    RegisterKind<game::TPromoter>("TPromoter", "table_promoter");
     auto& sprites = sa::SpriteLibrary::Default();
     sprites.Add("sprite_asteroid_0", sprites.Get("table_fx_asteroid"));
     sprites.Add("energy_icon_no", sprites.Get("table_energy_no"));

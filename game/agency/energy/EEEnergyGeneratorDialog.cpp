@@ -108,7 +108,12 @@ std::int32_t EEEnergyGeneratorDialog::CalculatePrice(std::int32_t price, float e
 
 std::int32_t EEEnergyGeneratorDialog::GetChargePrice() const {
     const EEEnergyGenerator* m = energyGenerator.get();
-    if (!m || m->defaultCapacity == 0) return 0;
+    return m ? GetChargePrice(*m) : 0;
+}
+
+std::int32_t EEEnergyGeneratorDialog::GetChargePrice(const EEEnergyGenerator& module) const {
+    const EEEnergyGenerator* m = &module;
+    if (m->defaultCapacity == 0) return 0;
     const float e = Player::Get(ExponentKey(*m));
     const std::int64_t missing =
         (static_cast<std::int64_t>(m->defaultCapacity) - m->capacity) * chargePrice / m->defaultCapacity;

@@ -61,6 +61,8 @@ class EEEnergyGeneratorDialog : public sa::Component {
 
     // Of the module shown; 0 (or the floor exponent) when none is.
     std::int32_t GetChargePrice() const;
+    // The recharge price of any module, leaving the module shown as it is.
+    std::int32_t GetChargePrice(const EEEnergyGenerator& module) const;
     std::int32_t GetUpgradePrice() const;
     float GetUpgrade() const;
     bool IsMax() const;

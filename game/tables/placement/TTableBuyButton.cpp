@@ -1,5 +1,7 @@
 #include "game/tables/placement/TTableBuyButton.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
@@ -22,6 +24,10 @@
 #include "game/tables/TableKeys.h"
 
 namespace game {
+
+bool TTableBuyButton::OfferedIn(const std::string& department) const {
+    return departments.empty() || std::find(departments.begin(), departments.end(), department) != departments.end();
+}
 
 void TTableBuyButton::Start() {
     if (useKitButton) {

@@ -35,6 +35,9 @@ class TTableBuyButton : public sa::Component {
     sa::Handle<ObjectShake> padlock;
     std::vector<sa::Handle<OreIndicatorPanel>> neededOres;
     bool freeOre = false;
+    // The floors (root object names, "AccountingDepartment") whose shop offers this kind; empty: all.
+    std::vector<std::string> departments;
+    bool OfferedIn(const std::string& department) const;
     bool canBuy = false;
 
     // The entry's click.

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/presentation/camera/CameraFocus.h"
 #include "game/tables/placement/TSlot.h"
+#include "game/tables/placement/TTableBuyButton.h"
 
 namespace game {
 
@@ -14,6 +15,9 @@ void TTableBuyDialog::Awake() {
 
 void TTableBuyDialog::Show(TSlot& target) {
     slot = sa::Handle<TSlot>(&target);
+    const std::string& floor = target.gameObject().root()->name();
+    for (const auto& handle : entries)
+        if (TTableBuyButton* entry = handle.get()) entry->gameObject().SetActive(entry->OfferedIn(floor));
     if (sa::GameObject* panel = dialogObject.get()) panel->SetActive(true);
     if (sa::Animator* a = animator.get()) a->SetTrigger("Open");
     if (CameraFocus* focus = CameraFocus::GetCameraFocus()) focus->Focus(&target.gameObject());

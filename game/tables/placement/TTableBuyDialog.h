@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -13,6 +14,7 @@ class Image;
 namespace game {
 
 class TSlot;
+class TTableBuyButton;
 
 // The table shop: opened on an empty unlocked slot, it remembers the slot the bought table goes on.
 class TTableBuyDialog : public sa::Component {
@@ -24,6 +26,8 @@ class TTableBuyDialog : public sa::Component {
     sa::Handle<sa::Animator> animator;
     sa::Handle<sa::GameObject> newItemBoughtDialog;
     sa::Handle<sa::Image> newItemBoughtIcon;
+    // The shop's entries: each shows only on the floors it is offered in.
+    std::vector<sa::Handle<TTableBuyButton>> entries;
 
     void Show(TSlot& target);
     void Hide();
