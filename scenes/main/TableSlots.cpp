@@ -46,7 +46,7 @@ constexpr sa::Vec2 kDetailsSize{420.f, 46.f};
 constexpr float kDetailsBelow = 112.f;
 // The figure box on a production table's device, beside its progress bar, in reference pixels.
 constexpr sa::Vec2 kFigureSize{150.f, 52.f};
-constexpr float kFigureAbove = 40.f, kFigureRight = 120.f;
+constexpr float kFigureAbove = -6.f, kFigureRight = 130.f;
 
 struct GridTerms {
     const char* code;
