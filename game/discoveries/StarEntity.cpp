@@ -1,5 +1,6 @@
 #include "game/discoveries/StarEntity.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -50,7 +51,12 @@ StarEntity::StarEntity(const sa::Json::Value& j, bool loadTexture) {
     if (const auto c = sa::FloatText::ParseInt32(sa::Json::GetString(j, "classNumber"))) classNumber = *c;
     type = sa::Json::GetString(j, "type");
     if (const auto m = sa::FloatText::ParseFloat(sa::Json::GetString(j, "revenueMultiplier"))) {
-        revenueMultiplier = *m;
+        // An infinite multiplier would sell one record for the integer maximum.
+        if (std::isfinite(*m))
+            revenueMultiplier = *m;
+        else
+            sa::Log::Warning("<color=yellow>Record " + name + "</color>: revenue multiplier " +
+                             sa::Json::GetString(j, "revenueMultiplier") + " is not a number, read as 1");
     }
     if (loadTexture) {
         const std::string image = sa::Json::GetString(j, "image");

@@ -8,6 +8,8 @@
 #include "engine/util/Json.h"
 #include "game/agency/AgencyKeys.h"
 #include "game/core/CoreKeys.h"
+#include "game/discoveries/ShopManager.h"
+#include "game/discoveries/StarEntity.h"
 #include "game/tables/framework/TableData.h"
 #include "game/tables/framework/TableUpgradePurchase.h"
 #include "tests/game/tables/TableFixture.h"
@@ -151,6 +153,20 @@ TEST_F(StoredValuesInRange, MeaninglessStoredValuesReadAsTheirDefault) {
              Frames(1);
          },
          "NaN", 1},
+
+        // A discovery record's revenue multiplier: an infinite one would sell it for the integer maximum.
+        {"discovery record with an infinite multiplier", nothing,
+         [] {
+             const auto doc = sa::Json::Parse(
+                 R"({"name":"Kepler-1","classNumber":"2","type":"planet","revenueMultiplier":"inf"})");
+             ASSERT_TRUE(doc.has_value());
+             const StarEntity record(*doc, false);
+             EXPECT_FLOAT_EQ(record.revenueMultiplier, 1.f);
+             StarEntity plain = record;
+             plain.revenueMultiplier = 1.f;
+             EXPECT_EQ(ShopManager::GetStarPrice(record, false), ShopManager::GetStarPrice(plain, false));
+         },
+         "Kepler-1", 1},
 
         // The single tables' record: its cycle length and multipliers stay numbers, so the record
         // written back reads the same instead of holding null.
