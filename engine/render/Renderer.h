@@ -6,6 +6,7 @@
 #include "engine/util/Color.h"
 #include "engine/util/Picture.h"
 #include "engine/util/Rect.h"
+#include "engine/util/Vec2.h"
 
 struct SDL_Window;
 
@@ -41,6 +42,9 @@ class Renderer {
     virtual void DrawSliced(const Texture& texture, const Rect& dst, float border, float borderScale,
                             const Color& tint) = 0;
     virtual void FillRect(const Rect& rect, const Color& color) = 0;
+    // A straight stroke of the given width between two points, with square ends half the width past
+    // each point, so the segments of a path meet without gaps.
+    virtual void DrawLine(Vec2 from, Vec2 to, float width, const Color& color) = 0;
     // Rectangular clip in screen pixels; nullopt clears it. An empty clip hides every later draw.
     virtual void SetClip(const std::optional<Rect>& clip) = 0;
 

@@ -169,6 +169,25 @@ void SdlRenderer::FillRect(const Rect& rect, const Color& color) {
     SDL_RenderFillRectF(renderer_, &r);
 }
 
+void SdlRenderer::DrawLine(Vec2 from, Vec2 to, float width, const Color& color) {
+    if (clipEmpty_ || !(width > 0.f) || !(color.a > 0.f)) return;
+    const Vec2 d = to - from;
+    const float length = d.Length();
+    if (!std::isfinite(length) || !std::isfinite(width)) return;
+    // Along the stroke and across it, each half the width long; a zero-length stroke is a square dot.
+    const Vec2 along = length > 0.f ? d * (0.5f * width / length) : Vec2{0.5f * width, 0.f};
+    const Vec2 across{-along.y, along.x};
+    const Vec2 a = from - along, b = to + along;
+    const SDL_Color c{To8(color.r), To8(color.g), To8(color.b), To8(color.a)};
+    const SDL_Vertex v[4] = {{{a.x + across.x, a.y + across.y}, c, {0.f, 0.f}},
+                             {{b.x + across.x, b.y + across.y}, c, {0.f, 0.f}},
+                             {{b.x - across.x, b.y - across.y}, c, {0.f, 0.f}},
+                             {{a.x - across.x, a.y - across.y}, c, {0.f, 0.f}}};
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuad, 6);
+}
+
 void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
     clipEmpty_ = false;
     if (!clip) {

@@ -26,6 +26,7 @@ class SdlRenderer final : public Renderer {
     void DrawSliced(const Texture& texture, const Rect& dst, float border, float borderScale,
                     const Color& tint) override;
     void FillRect(const Rect& rect, const Color& color) override;
+    void DrawLine(Vec2 from, Vec2 to, float width, const Color& color) override;
     void SetClip(const std::optional<Rect>& clip) override;
 
     std::shared_ptr<Texture> CreateTexture(const Picture& picture) override;

@@ -17,6 +17,12 @@ void UiPainter::FillRect(const Rect& screen, const Color& color) {
     renderer_.FillRect(ToRenderer(screen), c);
 }
 
+void UiPainter::DrawLine(Vec2 from, Vec2 to, float width, const Color& color) {
+    const Color c = Faded(color);
+    if (c.a <= 0.f || !(width > 0.f)) return;
+    renderer_.DrawLine({from.x, screenHeight_ - from.y}, {to.x, screenHeight_ - to.y}, width, c);
+}
+
 void UiPainter::DrawTexture(const Texture& texture, const Rect& src, const Rect& screen, const Color& tint) {
     const Color c = Faded(tint);
     if (c.a <= 0.f || screen.w <= 0.f || screen.h <= 0.f) return;

@@ -7,6 +7,7 @@
 #include "engine/ui/UiSprite.h"
 #include "engine/util/Color.h"
 #include "engine/util/Rect.h"
+#include "engine/util/Vec2.h"
 
 namespace sa {
 
@@ -42,6 +43,8 @@ class UiPainter {
         return {screen.x, screenHeight_ - screen.yMax(), screen.w, screen.h};
     }
     void FillRect(const Rect& screen, const Color& color);
+    // Points in screen pixels (bottom-left origin), width in pixels.
+    void DrawLine(Vec2 from, Vec2 to, float width, const Color& color);
     void DrawTexture(const Texture& texture, const Rect& src, const Rect& screen, const Color& tint);
     void DrawSliced(const Texture& texture, const Rect& screen, float border, float borderScale,
                     const Color& tint);

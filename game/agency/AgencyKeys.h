@@ -27,6 +27,10 @@ class AgencyKeys {
     static inline const KeyFamily<float> kGeneratorExponent{kExponentPrefix, "", kExponentFloor};
     // Its present charge ("prop_energy_" + module id); read with half the capacity as default.
     static inline const KeyFamily<std::int32_t> kGeneratorEnergy{"prop_energy_", "", 5000000, 0, kIntMax};
+
+    // The crypto-coin's price in money, within the market's bounds; the market's own field gives the
+    // default (a new game's start).
+    static inline const Key<std::int32_t> kCryptoPrice{"prop_crypto_price", 100, 1, 10000};
 };
 
 }  // namespace game

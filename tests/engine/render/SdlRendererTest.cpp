@@ -160,3 +160,22 @@ TEST(SdlRendererTest, SlicedBoxHasNoSeamsAtFractionalScales) {
         }
     }
 }
+
+TEST(SdlRendererTest, LinesCoverTheirStrokeAndNothingBeside) {
+    auto r = Renderer::CreateHeadless(40, 40);
+    ASSERT_TRUE(r);
+    const Color32 bg{0, 0, 0, 255}, red{255, 0, 0, 255};
+    r->Clear(Color(0, 0, 0));
+    r->DrawLine({5.f, 20.f}, {35.f, 20.f}, 4.f, Color(1, 0, 0));  // flat
+    r->DrawLine({10.f, 5.f}, {10.f, 12.f}, 2.f, Color(1, 0, 0));  // upright, thin
+    r->DrawLine({30.f, 30.f}, {30.f, 30.f}, 4.f, Color(1, 0, 0)); // a dot
+    r->DrawLine({0.f, 0.f}, {39.f, 39.f}, 0.f, Color(1, 0, 0));   // no width: nothing
+    const Picture p = r->ReadPixels();
+    ExpectNear(p.GetPixel(20, 20), red, "middle of the flat stroke");
+    ExpectNear(p.GetPixel(4, 20), red, "square end past its start");
+    ExpectNear(p.GetPixel(20, 24), bg, "beside the flat stroke");
+    ExpectNear(p.GetPixel(10, 8), red, "upright stroke");
+    ExpectNear(p.GetPixel(13, 8), bg, "beside the upright stroke");
+    ExpectNear(p.GetPixel(30, 30), red, "dot");
+    ExpectNear(p.GetPixel(25, 25), bg, "a zero-width line draws nothing");
+}
