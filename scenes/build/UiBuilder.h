@@ -71,7 +71,7 @@ void GuardPanel(sa::GameObject* panel, const std::string& id);
 // The pop-in of a panel that opens without an animator clip.
 void AddPopIn(sa::GameObject* panel);
 
-// A tile of the HUD's bottom bar: icon above a short label, sized so six fit the bar; the caller adds
+// A tile of the HUD's bottom bar: icon above a short label, sized so seven fit the bar; the caller adds
 // the button component it needs. The label's text goes through translation. Null without a HUD.
 sa::GameObject* MakeBarTile(sa::World& world, const std::string& name, const std::string& icon,
                             const std::string& text);
