@@ -73,10 +73,10 @@ sa::GameObject* MakeBarTile(sa::World& world, const std::string& name, const std
                             const std::string& text) {
     sa::GameObject* bar = world.FindPath("HUD/SafeArea/BottomBar");
     if (!bar) return nullptr;
-    sa::GameObject* o = MakeRect(bar, name, anchor::kCenter, {0.f, 0.f}, {132.f, 132.f});
+    sa::GameObject* o = MakeRect(bar, name, anchor::kCenter, {0.f, 0.f}, {134.f, 132.f});
     AddImage(o, sa::Color::White(), "button_secondary", 80.f)->SetRaycastTarget(true);
     AddImage(MakeRect(o, "Icon", anchor::kTop, {0.f, -8.f}, {76.f, 76.f}), sa::Color::White(), icon);
-    sa::GameObject* t = MakeRect(o, "Text", anchor::kBottom, {0.f, 6.f}, {130.f, 44.f});
+    sa::GameObject* t = MakeRect(o, "Text", anchor::kBottom, {0.f, 6.f}, {134.f, 44.f});
     AddLabel(t, text, type::kSmall - 2.f, palette::kText, true)->gameObject().AddComponent<game::TextTranslater>();
     return o;
 }

@@ -75,7 +75,7 @@ void BuildHud(sa::World& world) {
     sa::GameObject* actions = MakeRect(safe, "BottomBar", anchor::kBottom, {0.f, 32.f}, {1016.f, 170.f});
     AddPanel(actions);
     auto* row = actions->AddComponent<sa::HorizontalLayout>();
-    row->spacing = 8.f;
+    row->spacing = 6.f;
     row->padding = {20.f, 20.f, 19.f, 19.f};
     row->childAlignment = sa::UiAlign::MiddleCenter;
 }
