@@ -14,6 +14,7 @@
 #include "game/tables/kinds/TGalaxyFinder.h"
 #include "game/tables/kinds/TPlanetFinder.h"
 #include "game/tables/service/ServiceKinds.h"
+#include "game/tables/service/TAntiAsteroid.h"
 #include "game/tables/service/TCryptoCurrencyMiner.h"
 #include "game/presentation/audio/AudioServices.h"
 #include "game/presentation/buttons/UiSound.h"
@@ -48,6 +49,7 @@ void SetUpGame(sa::Runtime& runtime) {
     game::ServiceKinds::Register();
     scenes.AddStartupHook("TCryptoCurrencyMiner.OnInitGame",
                           [&scenes] { game::TCryptoCurrencyMiner::OnInitGame(scenes); });
+    scenes.AddStartupHook("TAntiAsteroid.OnInitGame", [&scenes] { game::TAntiAsteroid::OnInitGame(scenes); });
 }
 
 }  // namespace scenes

@@ -39,6 +39,7 @@ struct Offer {
 const std::vector<std::string> kSkyFloors{"StarExplorationDepartment", "ExtraplanetaryExplorationDepartment",
                                           "AtmosphericDefenseDepartment", "ExtraterrestrialDepartment"};
 const std::vector<std::string> kAccounting{"AccountingDepartment"};
+const std::vector<std::string> kDefense{"AtmosphericDefenseDepartment"};
 const Offer kOffers[] = {
     {"TAsteroidFinder", "Asteroid finder", "Finds asteroids with a telescope", "table_icon_asteroid", 1000,
      1, nullptr, kSkyFloors},
@@ -50,6 +51,12 @@ const Offer kOffers[] = {
      nullptr, kAccounting},
     {"TPromoter", "Promoter", "Advertises the agency for popularity", "table_icon_promoter", 8000, 3, nullptr,
      kAccounting},
+    {"TAutoSeller", "Auto seller", "Sells the discoveries you choose", "table_icon_seller", 12000, 4, nullptr,
+     kAccounting},
+    {"TEnergizer", "Energizer", "Pays for recharging power modules", "table_icon_energizer", 15000, 4, nullptr,
+     kAccounting},
+    {"TAntiAsteroid", "Meteor defence", "Shoots down meteors for the defence service", "table_icon_defense",
+     10000, 8, nullptr, kDefense},
 };
 
 sa::Label* Translated(sa::Label* label) {

@@ -21,7 +21,10 @@
 #include "game/tables/kinds/TAsteroidFinder.h"
 #include "game/tables/kinds/TGalaxyFinder.h"
 #include "game/tables/kinds/TPlanetFinder.h"
+#include "game/tables/service/TAntiAsteroid.h"
+#include "game/tables/service/TAutoSeller.h"
 #include "game/tables/service/TCryptoCurrencyMiner.h"
+#include "game/tables/service/TEnergizer.h"
 #include "game/tables/service/TPromoter.h"
 #include "game/tables/placement/ProceduralTable.h"
 #include "game/tables/placement/ProceduralTableGrid.h"
@@ -190,6 +193,20 @@ void RegisterSlotTemplates(sa::GameObject* ui) {
         o->AddComponent<game::ShrinkAnimation>();
         return o;
     });
+    // A meteor bursts over the defence table that shot it.
+    templates.Register(game::TAntiAsteroid::kShotEffect, [](sa::World& world, sa::GameObject* parent) {
+        sa::GameObject* o = world.CreateObject(game::TAntiAsteroid::kShotEffect, parent);
+        Sprite(world.CreateObject("Picture", o), "table_fx_shot", 8)->gameObject().transform().SetLocalPosition(
+            {1.8f, 2.2f, 0.f});
+        sa::Handle<sa::GameObject> self = o->handle();
+        game::Interval::Start(
+            [self, &world](game::Interval& timer) {
+                if (sa::GameObject* fx = self.get()) world.Destroy(fx);
+                timer.StopTickAndDestroy();
+            },
+            0.6f);
+        return o;
+    });
     // A found discovery rises over its table for a moment.
     for (const char* effect : {"PlanetDiscovery", "GalaxyDiscovery"}) {
         templates.Register(effect, [effect](sa::World& world, sa::GameObject* parent) {
@@ -246,6 +263,15 @@ void BuildTableSlots(sa::World& world) {
     RegisterKind<game::TGalaxyFinder>("TGalaxyFinder", "table_galaxy");
     RegisterKind<game::TCryptoCurrencyMiner>("TCryptoCurrencyMiner", "table_miner");
     RegisterKind<game::TPromoter>("TPromoter", "table_promoter");
+    RegisterKind<game::TAutoSeller>("TAutoSeller", "table_seller");
+    RegisterKind<game::TEnergizer>("TEnergizer", "table_energizer");
+    RegisterKind<game::TAntiAsteroid>("TAntiAsteroid", "table_defense", [](sa::World& w, sa::GameObject* o) {
+        // The sign over the desk while the agency has no meteor-defence service.
+        sa::GameObject* sign = w.CreateObject("RequireService", o);
+        Sprite(sign, "table_need_service", 6)->gameObject().transform().SetLocalPosition({2.6f, 2.4f, 0.f});
+        sign->transform().SetLocalScale({1.f, 1.f, 1.f});
+        o->GetComponent<game::TAntiAsteroid>()->requireService = sign->handle();
+    });
     auto& sprites = sa::SpriteLibrary::Default();
     sprites.Add("sprite_asteroid_0", sprites.Get("table_fx_asteroid"));
     sprites.Add("energy_icon_no", sprites.Get("table_energy_no"));

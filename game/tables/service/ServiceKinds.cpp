@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/tables/framework/TableKinds.h"
+#include "game/tables/service/TAntiAsteroid.h"
+#include "game/tables/service/TAutoSeller.h"
 #include "game/tables/service/TCryptoCurrencyMiner.h"
+#include "game/tables/service/TEnergizer.h"
 #include "game/tables/service/TPromoter.h"
 
 namespace game {
@@ -24,6 +27,9 @@ void RegisterBare(const char* name) {
 void ServiceKinds::Register() {
     RegisterBare<TCryptoCurrencyMiner>("TCryptoCurrencyMiner");
     RegisterBare<TPromoter>("TPromoter");
+    RegisterBare<TAutoSeller>("TAutoSeller");
+    RegisterBare<TEnergizer>("TEnergizer");
+    RegisterBare<TAntiAsteroid>("TAntiAsteroid");
 }
 
 }  // namespace game
