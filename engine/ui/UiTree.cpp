@@ -14,6 +14,24 @@ namespace sa {
 
 namespace {
 
+// The branches that hold a layout group or a scroll list: a frame lays out only these, instead of
+// asking every element of every canvas for its components.
+void MarkBranch(std::vector<const GameObject*>& marked, const GameObject& holder) {
+    for (const GameObject* o = &holder; o; o = o->parent()) marked.push_back(o);
+}
+
+void LayoutMarked(GameObject& root, const std::vector<const GameObject*>& marked) {
+    if (!root.activeInHierarchy()) return;
+    for (size_t i = 0; i < root.childCount(); ++i) {
+        GameObject* c = root.child(i);
+        if (c && std::binary_search(marked.begin(), marked.end(), c)) LayoutMarked(*c, marked);
+    }
+    for (auto* g : root.GetComponents<LayoutGroup>()) {
+        if (g->isActiveAndEnabled()) g->Relayout();
+    }
+    if (auto* s = root.GetComponent<ScrollList>(); s && s->isActiveAndEnabled()) s->Clamp();
+}
+
 bool LetsTouchesThrough(const GameObject& o) {
     for (auto* g : o.GetComponents<CanvasGroup>()) {
         if (g->isActiveAndEnabled() && !g->blocksRaycasts()) return true;
@@ -78,7 +96,23 @@ void UiTree::Layout(GameObject& root) {
 }
 
 void UiTree::LayoutAll(World& world) {
-    for (Canvas* c : Canvases(world)) Layout(c->gameObject());
+    // The same walk as Layout (innermost first, children in order) over the marked branches only.
+    std::vector<const GameObject*> marked;
+    world.VisitObjectsOfType<LayoutGroup>([&](LayoutGroup* g) {
+        MarkBranch(marked, g->gameObject());
+        return false;
+    });
+    world.VisitObjectsOfType<ScrollList>([&](ScrollList* s) {
+        MarkBranch(marked, s->gameObject());
+        return false;
+    });
+    if (marked.empty()) return;
+    std::sort(marked.begin(), marked.end());
+    marked.erase(std::unique(marked.begin(), marked.end()), marked.end());
+    for (Canvas* c : Canvases(world)) {
+        if (std::binary_search(marked.begin(), marked.end(), &c->gameObject()))
+            LayoutMarked(c->gameObject(), marked);
+    }
 }
 
 }  // namespace sa

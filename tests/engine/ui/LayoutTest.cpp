@@ -43,6 +43,23 @@ TEST_F(LayoutTest, VerticalListStacksActiveChildrenAndRelaysOutOnChange) {
               (std::vector<Vec2>{{540.f, 1340.f}, {540.f, 1235.f}, {540.f, 1180.f}, {540.f, 1095.f}}));
 }
 
+// A frame lays out only the branches holding a group, innermost first: a list that fits its content
+// is sized before the list around it stacks it, even below a plain panel.
+TEST_F(LayoutTest, NestedListsBelowAPlainPanelLayOutInnermostFirst) {
+    GameObject* panel = Box("Panel", {540.f, 960.f}, {600.f, 1000.f});
+    GameObject* outer = Box("Outer", {300.f, 500.f}, {500.f, 800.f}, panel);  // top edge at y 1360
+    auto* outerLayout = outer->AddComponent<VerticalLayout>();
+    outerLayout->childAlignment = UiAlign::UpperCenter;
+    GameObject* inner = Box("Inner", {0.f, 0.f}, {200.f, 10.f}, outer);
+    auto* innerLayout = inner->AddComponent<VerticalLayout>();
+    innerLayout->fitToContent = true;
+    for (int i = 0; i < 2; ++i) Box("Row", {0.f, 0.f}, {200.f, 100.f}, inner);
+    GameObject* after = Box("After", {0.f, 0.f}, {200.f, 50.f}, outer);
+    Frame();
+    EXPECT_EQ(inner->GetComponent<RectTransform>()->ScreenRect().h, 200.f);
+    EXPECT_EQ(after->GetComponent<RectTransform>()->ScreenRect().yMax(), 1160.f);
+}
+
 TEST_F(LayoutTest, GridFillsRowsByColumnsThatFit) {
     GameObject* grid = Box("Grid", {540.f, 960.f}, {450.f, 600.f});  // left 315, top 1260
     auto* g = grid->AddComponent<GridLayout>();
