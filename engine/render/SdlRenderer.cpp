@@ -111,16 +111,19 @@ void SdlRenderer::Resize(int w, int h) {
 }
 
 void SdlRenderer::Clear(const Color& color) {
-    SDL_SetRenderDrawColor(renderer_, To8(color.r), To8(color.g), To8(color.b), To8(color.a));
+    const SDL_Color c{To8(color.r), To8(color.g), To8(color.b), To8(color.a)};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
+    if (log_) log_->calls.push_back({SdlCallLog::Kind::Clear, nullptr, c});
 }
 
 void SdlRenderer::DrawTexture(const Texture& texture, const Rect& src, const Rect& dst, float angleDeg,
                               Vec2 pivot, const Color& tint, Flip flip) {
     if (clipEmpty_ || !texture.BelongsTo(*this) || !(dst.w > 0.f) || !(dst.h > 0.f)) return;
     SDL_Texture* t = texture.sdl();
-    SDL_SetTextureColorMod(t, To8(tint.r), To8(tint.g), To8(tint.b));
-    SDL_SetTextureAlphaMod(t, To8(tint.a));
+    const SDL_Color mod{To8(tint.r), To8(tint.g), To8(tint.b), To8(tint.a)};
+    SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(t, mod.a);
     SDL_Rect s{0, 0, texture.width(), texture.height()};
     if (src.w > 0.f) {
         s = {static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
@@ -133,6 +136,9 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& src, const Rec
     const auto sdlFlip = static_cast<SDL_RendererFlip>(((f & 1) ? SDL_FLIP_HORIZONTAL : 0) |
                                                        ((f & 2) ? SDL_FLIP_VERTICAL : 0));
     SDL_RenderCopyExF(renderer_, t, &s, &d, static_cast<double>(angleDeg), &center, sdlFlip);
+    if (log_)
+        log_->calls.push_back(
+            {SdlCallLog::Kind::Copy, t, mod, s, d, static_cast<double>(angleDeg), center, sdlFlip});
 }
 
 void SdlRenderer::DrawSliced(const Texture& texture, const Rect& dst, float border, float borderScale,
@@ -164,9 +170,11 @@ void SdlRenderer::DrawSliced(const Texture& texture, const Rect& dst, float bord
 void SdlRenderer::FillRect(const Rect& rect, const Color& color) {
     if (clipEmpty_) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, To8(color.r), To8(color.g), To8(color.b), To8(color.a));
+    const SDL_Color c{To8(color.r), To8(color.g), To8(color.b), To8(color.a)};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(renderer_, &r);
+    if (log_) log_->calls.push_back({SdlCallLog::Kind::Fill, nullptr, c, {}, r});
 }
 
 void SdlRenderer::DrawLine(Vec2 from, Vec2 to, float width, const Color& color) {
@@ -192,6 +200,7 @@ void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
     clipEmpty_ = false;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        if (log_) log_->calls.push_back({SdlCallLog::Kind::NoClip});
         return;
     }
     const int x0 = static_cast<int>(std::floor(clip->x)), y0 = static_cast<int>(std::floor(clip->y));
@@ -204,6 +213,7 @@ void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
     }
     const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderSetClipRect(renderer_, &r);
+    if (log_) log_->calls.push_back({SdlCallLog::Kind::Clip, nullptr, {}, r});
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Picture& picture) {

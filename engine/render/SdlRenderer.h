@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlCallLog.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -35,6 +36,8 @@ class SdlRenderer final : public Renderer {
     void Present() override;
 
     SDL_Renderer* sdl() const { return renderer_; }
+    // While set, every drawing call is also written to the log (benchmarks replay it on raw SDL).
+    void SetCallLog(SdlCallLog* log) { log_ = log; }
 
   private:
     SdlRenderer() = default;
@@ -46,6 +49,7 @@ class SdlRenderer final : public Renderer {
     SDL_Renderer* renderer_ = nullptr;
     std::shared_ptr<int> alive_;  // textures made here watch it
     bool clipEmpty_ = false;
+    SdlCallLog* log_ = nullptr;
 };
 
 }  // namespace sa
