@@ -1,0 +1,134 @@
+// The late game (every department, slot, finder table and upgrade, bubbles live): the logic frame on a
+// department floor and on the map, one game hour headless, drawing against the same frame's SDL calls
+// replayed raw, and peak memory. Targets: frame <= 45 us in a department and less on the map, an hour
+// <= 10 s, drawing <= 1.1x the replay, peak RSS <= 150 MB.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
+#include "LateGame.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/driver/Runtime.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/TextRenderer.h"
+
+namespace {
+
+constexpr const char* kFloor = "StarExploration";
+
+double PeakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void Describe(benchmark::State& state, bench::LateGame& game) {
+    state.counters["components"] = static_cast<double>(game.runtime().world().componentCount());
+    state.counters["peak_rss_mb"] = PeakRssMb();
+}
+
+// One frame of game logic as the headless run steps it: world frame, save commit, audio clock.
+void LogicFrame(benchmark::State& state, bool inDepartment) {
+    auto& game = bench::LateGame::Get();
+    if (inDepartment) {
+        game.EnterDepartment(kFloor);
+    } else {
+        game.LeaveToMap();
+    }
+    sa::Runtime& runtime = game.runtime();
+    const float dt = runtime.frameTime();
+    // Under callgrind --instr-atstart=no only the measured frames are counted, not the building.
+    CALLGRIND_START_INSTRUMENTATION;
+    for (auto _ : state) runtime.Frame(dt);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    Describe(state, game);
+    state.counters["frames"] = static_cast<double>(state.iterations());
+}
+
+void BM_LateGameFrameInDepartment(benchmark::State& state) {
+    LogicFrame(state, true);
+}
+void BM_LateGameFrameOnMap(benchmark::State& state) {
+    LogicFrame(state, false);
+}
+BENCHMARK(BM_LateGameFrameInDepartment)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LateGameFrameOnMap)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// 216,000 frames of 1/60 s on the department floor.
+void BM_LateGameHour(benchmark::State& state) {
+    auto& game = bench::LateGame::Get();
+    game.EnterDepartment(kFloor);
+    sa::Runtime& runtime = game.runtime();
+    const int frames = static_cast<int>(3600.f / runtime.frameTime() + 0.5f);
+    for (auto _ : state) runtime.RunFrames(frames);
+    Describe(state, game);
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_LateGameHour)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Drawing the department floor, as the window draws it, against a raw SDL replay of the calls that
+// very frame made, in turns so that a drift of the machine falls on both.
+void BM_LateGameDraw(benchmark::State& state) {
+    auto& game = bench::LateGame::Get();
+    game.EnterDepartment(kFloor);
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    sa::World& world = game.runtime().world();
+    auto renderer = sa::SdlRenderer::Headless(width, height);
+    const int oldWidth = sa::Screen::width(), oldHeight = sa::Screen::height();
+    sa::Screen::SetSize(width, height);
+    auto& drawing = sa::RenderSystem::Default();
+    drawing.RenderFrame(world, *renderer);  // textures uploaded once, as after the first window frame
+    // Each frame's calls are logged as it draws and replayed right after, while every texture they
+    // name is still alive (the label cache may drop pictures between frames).
+    sa::SdlCallLog log;
+    log.calls.reserve(4096);
+    renderer->SetCallLog(&log);
+    const uint64_t rendersBefore = sa::TextRenderer::Default().renderCount();
+
+    using Clock = std::chrono::steady_clock;
+    double drawSeconds = 0.0, replaySeconds = 0.0;
+    size_t calls = 0;
+    for (auto _ : state) {
+        log.calls.clear();
+        const auto a = Clock::now();
+        drawing.RenderFrame(world, *renderer);
+        const auto b = Clock::now();
+        log.Replay(renderer->sdl());
+        const auto c = Clock::now();
+        drawSeconds += std::chrono::duration<double>(b - a).count();
+        replaySeconds += std::chrono::duration<double>(c - b).count();
+        calls = log.calls.size();
+        state.SetIterationTime(std::chrono::duration<double>(b - a).count());
+    }
+    renderer->SetCallLog(nullptr);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["text_renders_per_frame"] =
+        static_cast<double>(sa::TextRenderer::Default().renderCount() - rendersBefore) / n;
+    sa::Screen::SetSize(oldWidth, oldHeight);
+    state.counters["draw_us"] = drawSeconds / n * 1e6;
+    state.counters["replay_us"] = replaySeconds / n * 1e6;
+    state.counters["ratio"] = replaySeconds > 0.0 ? drawSeconds / replaySeconds : 0.0;
+    state.counters["sdl_calls"] = static_cast<double>(calls);
+    Describe(state, game);
+}
+BENCHMARK(BM_LateGameDraw)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
