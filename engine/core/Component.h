@@ -47,8 +47,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
-    virtual void FixedUpdate(float /*dt*/) {}
+    // The empty steps mark the component as one the loops may pass over: most components have no
+    // per-frame work, and a frame would otherwise make thousands of empty calls. An override must
+    // not call these.
+    virtual void Update(float /*dt*/) { noUpdate_ = true; }
+    virtual void FixedUpdate(float /*dt*/) { noFixedUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -64,6 +67,8 @@ private:
     bool startQueued_ = false;
     bool removed_ = false;  // marked for destruction or removed
     bool destroyCalled_ = false;
+    bool noUpdate_ = false;       // its Update is the empty one
+    bool noFixedUpdate_ = false;  // its FixedUpdate is the empty one
 };
 
 }  // namespace sa

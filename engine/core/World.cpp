@@ -122,6 +122,8 @@ void World::EndBuild() {
 void World::Register(Component* c) {
     c->order_ = nextComponentOrder_++;
     all_.push_back(c);
+    updaters_.push_back(c);
+    fixedUpdaters_.push_back(c);
     // The newest component has the highest order: appending keeps each list in creation order.
     for (auto& entry : byType_) {
         if (entry && entry->test(c)) entry->members.push_back(c);
@@ -175,13 +177,10 @@ void World::DestroyComponentNow(Component* c) {
         c->destroyCalled_ = true;
         Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
     }
-    for (auto& slot : all_) {
-        if (slot == c) {
-            slot = nullptr;
-            needsCompact_ = true;
-            break;
-        }
+    for (auto* list : {&all_, &updaters_, &fixedUpdaters_}) {
+        if (const auto at = std::find(list->begin(), list->end(), c); at != list->end()) *at = nullptr;
     }
+    needsCompact_ = true;
     // Each type's list is in creation order: the component is found by its order.
     const auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
     for (auto& entry : byType_) {
@@ -226,23 +225,26 @@ void World::RunStarts() {
 
 void World::RunFixedStep(float step) {
     inFixedStep_ = true;
-    const size_t n = all_.size();
+    // Index loop over the count at the start: components made during the step join the next one.
+    const size_t n = fixedUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = all_[i];
+        Component* c = fixedUpdaters_[i];
         if (!c || !c->running_ || !c->started_ || c->owner_->destroyed_) continue;
         Guard(c, "FixedUpdate", [&] { c->FixedUpdate(step); });
     }
+    std::erase_if(fixedUpdaters_, [](const Component* c) { return !c || c->noFixedUpdate_; });
     RunHooks(Phase::FixedStep, step);
     inFixedStep_ = false;
 }
 
 void World::RunUpdates(float dt) {
-    const size_t n = all_.size();
+    const size_t n = updaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = all_[i];
+        Component* c = updaters_[i];
         if (!c || !c->running_ || !c->started_ || c->owner_->destroyed_) continue;
         Guard(c, "Update", [&] { c->Update(dt); });
     }
+    std::erase_if(updaters_, [](const Component* c) { return !c || c->noUpdate_; });
 }
 
 void World::RunRemovals() {

@@ -153,6 +153,10 @@ private:
 
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<Component*> all_;  // creation order; removed entries are nulled, then compacted
+    // The components the step loops visit: all_ less those found to have the empty step, dropped
+    // after their first call. Same order and nulling as all_.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> startQueue_;
     std::vector<std::weak_ptr<GameObject>> destroyQueue_;
     std::vector<std::weak_ptr<Component>> destroyComponentQueue_;
