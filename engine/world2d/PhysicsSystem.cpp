@@ -145,13 +145,20 @@ void PhysicsSystem::SyncTransforms() {
             r.position = p;
             r.angleDeg = deg;
         }
-        for (Collider2D* c : o->GetComponents<Collider2D>()) {
-            if (c->body_ != r.id) continue;
+        const Vec2 scale = Abs(o->transform().lossyScale().xy());
+        const auto sync = [&](Collider2D* c) {
+            if (c->body_ != r.id) return;
             if (c->builtLayer_ != o->layer()) {
                 c->builtLayer_ = o->layer();
                 physics_.SetFixtureFilter(r.id, c->fixture_, LayerFilter(c->builtLayer_));
             }
-            if (Abs(o->transform().lossyScale().xy()) != c->builtScale_) rebuild.emplace_back(c);
+            if (scale != c->builtScale_) rebuild.emplace_back(c);
+        };
+        // A collider's own static body carries that collider alone: no search of the object.
+        if (Collider2D* only = r.standalone.get()) {
+            sync(only);
+        } else {
+            for (Collider2D* c : o->GetComponents<Collider2D>()) sync(c);
         }
     }
     // After the walk: rebuilding a lone collider replaces its body record.
