@@ -109,6 +109,18 @@ void TableBehaviour::RestoreOrCreateData() {
 }
 
 void TableBehaviour::FrameTick() {
+    // Scoped, so that an error thrown by a cycle check does not leave the step's memo on.
+    struct TickScope {
+        TableBehaviour& table;
+        ~TickScope() { table.inFrameTick_ = false; }
+    };
+    inFrameTick_ = true;
+    visibleInTick_.reset();
+    const TickScope scope{*this};
+    FrameTickSteps();
+}
+
+void TableBehaviour::FrameTickSteps() {
     if (HasEnergy()) {
         if (auto* r = thisSpriteRenderer.get(); r && defaultSprite && r->sprite() != defaultSprite)
             r->SetSprite(defaultSprite);
@@ -227,6 +239,18 @@ std::string TableBehaviour::GetUpgradeValues() const {
 }
 
 std::int32_t TableBehaviour::GetUpgradeValueOnly(std::string_view title) {
+    // The cycle check asks for its levels every frame: answered by title without making the key.
+    if (levelsOf_ != tableID) {
+        levelsByTitle_.clear();
+        levelsOf_ = tableID;
+    }
+    if (const auto known = levelsByTitle_.find(title); known != levelsByTitle_.end()) return known->second;
+    const std::int32_t level = LookUpUpgradeValue(title);
+    levelsByTitle_.emplace(std::string(title), level);
+    return level;
+}
+
+std::int32_t TableBehaviour::LookUpUpgradeValue(std::string_view title) {
     const std::string key = UpgradeValueKey(title);
     auto it = upgradeCache.find(key);
     if (it == upgradeCache.end()) it = upgradeCache.emplace(key, Player::Get(UpgradeLevelKey(title))).first;
@@ -244,6 +268,7 @@ void TableBehaviour::UpdateUpgrade(const sa::Json::Value& json) {
     Player::Set(TableKeys::kUpgradeLevel.For(title + "_" + tableID), value);
     data[title] = json;
     RefreshUpgradeLabel();
+    levelsByTitle_.clear();
     OnUpgrade(key, value);
 }
 
@@ -417,9 +442,13 @@ bool TableBehaviour::IsVisible() const {
 }
 
 bool TableBehaviour::IsRendererVisible() const {
+    // Asked several times in one frame step; nothing in it moves the table or the camera.
+    if (inFrameTick_ && visibleInTick_) return *visibleInTick_;
     const sa::SpriteRenderer* r = thisSpriteRenderer.get();
     const sa::Camera* camera = r ? sa::Camera::Main(world()) : nullptr;
-    return camera && r->IsVisibleFrom(*camera);
+    const bool visible = camera && r->IsVisibleFrom(*camera);
+    if (inFrameTick_) visibleInTick_ = visible;
+    return visible;
 }
 
 sa::Vec3 TableBehaviour::ProgressPosition() const {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,6 +148,8 @@ class TableBehaviour : public sa::Component {
     void CommonStart();
     void RestoreOrCreateData();
     void FrameTick();
+    void FrameTickSteps();
+    std::int32_t LookUpUpgradeValue(std::string_view title);
     void CounterStep();
     void EnergyTick();
 
@@ -155,6 +158,12 @@ class TableBehaviour : public sa::Component {
     bool badCycleLogged_ = false;
     bool attachedToModule_ = false;
     bool missingModuleLogged_ = false;
+    // Upgrade levels by title for the table id they were read under.
+    std::map<std::string, std::int32_t, std::less<>> levelsByTitle_;
+    std::string levelsOf_;
+    // While a frame step runs, the renderer's visibility is worked out once.
+    bool inFrameTick_ = false;
+    mutable std::optional<bool> visibleInTick_;
 };
 
 }  // namespace game

@@ -21,10 +21,13 @@ bool ScreenRectOverWorld::Place(sa::GameObject& box, const sa::Camera& camera, c
 }
 
 void ScreenRectOverWorld::Update(float) {
-    const auto* follow = gameObject().GetComponent<FollowScreenInWorld>();
+    // Looked up again only while there is none: the pair is made together and lives together.
+    if (!follow_) follow_ = sa::Handle<FollowScreenInWorld>(gameObject().GetComponent<FollowScreenInWorld>());
+    const FollowScreenInWorld* follow = follow_.get();
     const sa::GameObject* target = follow && follow->enabled() ? follow->target.get() : nullptr;
+    if (!target || target->destroyed()) return;
     const sa::Camera* camera = sa::Camera::Main(world());
-    if (!target || target->destroyed() || !camera) return;
+    if (!camera) return;
     Place(gameObject(), *camera, target->transform().position() + follow->offset);
 }
 

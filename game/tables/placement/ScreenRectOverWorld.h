@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/util/Vec3.h"
 
 namespace sa {
@@ -8,6 +9,8 @@ class GameObject;
 }  // namespace sa
 
 namespace game {
+
+class FollowScreenInWorld;
 
 // Keeps an interface box over a point of the world. The boxes of a screen canvas are laid out from
 // their anchored position, so a widget that follows a table (its progress bar) is placed through
@@ -19,6 +22,9 @@ class ScreenRectOverWorld : public sa::Component {
 
   protected:
     void Update(float dt) override;
+
+  private:
+    sa::Handle<FollowScreenInWorld> follow_;
 };
 
 }  // namespace game
