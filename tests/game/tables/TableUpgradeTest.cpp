@@ -113,3 +113,17 @@ TEST_F(TableUpgradeTest, BoughtUpgradeIsStoredAsTextAndReadsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Levels are read under the table's id as it is now: a table given another id reads that id's levels.
+TEST_F(TableUpgradeTest, LevelsFollowTheTablesCurrentId) {
+    Player::SetInt("upgrade_value_upgrade_Bonus_Renamed", 5);
+    TableBehaviour* table = StartedAsteroidFinder();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetUpgradeValueOnly("Bonus"), 1);
+    table->tableID = "Renamed";
+    EXPECT_EQ(table->GetUpgradeValueOnly("Bonus"), 5);
+}
+
+}  // namespace
