@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 #include "AssetPaths.h"
 #include "engine/core/Log.h"
@@ -35,7 +36,9 @@ constexpr Floor kFloors[] = {
     {"Extraterrestrial", "ExtraterrestrialDepartmentTable"},
 };
 constexpr int kSlotsPerFloor = 6;
-constexpr const char* kKinds[] = {"TAsteroidFinder", "TPlanetFinder", "TGalaxyFinder"};
+// Every kind the shop sells; each floor's shop shows its own, and the slots take them in turn.
+constexpr const char* kKinds[] = {"TAsteroidFinder", "TPlanetFinder", "TGalaxyFinder", "TCryptoCurrencyMiner",
+                                  "TPromoter",       "TAutoSeller",   "TEnergizer",    "TAntiAsteroid"};
 
 [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "late game: %s\n", what.c_str());
@@ -82,7 +85,10 @@ void LateGame::Wait(float seconds) {
 
 void LateGame::Tap(const std::string& path, float waitSeconds) {
     std::string why;
-    if (!runtime_->TapPath(path, why)) Fail("tap " + path + ": " + why);
+    if (!runtime_->TapPath(path, why)) {
+        if (std::getenv("SA_LATE_GAME_DUMP")) std::fputs(runtime_->DumpTree().c_str(), stderr);
+        Fail("tap " + path + ": " + why);
+    }
     Wait(waitSeconds);
 }
 
@@ -150,6 +156,7 @@ void LateGame::LeaveToMap() {
 }
 
 void LateGame::FurnishFloor(const std::string& code, const std::string& ids) {
+    Wait(2.f);  // the slots' price buttons and add signs pop in one after another
     for (int slot = 1; slot <= kSlotsPerFloor; ++slot) {
         const std::string id = ids + std::to_string(slot);
         const std::string cell = code + "Department/Slots/Tables/" + id;
@@ -158,8 +165,15 @@ void LateGame::FurnishFloor(const std::string& code, const std::string& ids) {
         TapIfShown("TableSlotsUi/" + id + "/Buy", 0.3f);
         CloseAnnouncements();
         Tap(cell + "/PTAdd");
-        const char* kind = kKinds[(slot - 1) % std::size(kKinds)];
-        Tap(std::string("TableShop/SafeArea/Dialog/Offers/") + kind + "/Buy", 1.f);
+        std::vector<std::string> offered;
+        for (const char* k : kKinds) {
+            if (runtime_->ActiveInHierarchy(std::string("TableShop/SafeArea/Dialog/Offers/") + k + "/Buy")
+                    .value_or(false))
+                offered.emplace_back(k);
+        }
+        if (offered.empty()) Fail("the shop offers nothing on " + cell);
+        const std::string kind = offered[static_cast<size_t>(slot - 1) % offered.size()];
+        Tap("TableShop/SafeArea/Dialog/Offers/" + kind + "/Buy", 1.f);
         CloseAnnouncements();
         if (!runtime_->ActiveInHierarchy(cell + "/" + kind).value_or(false)) Fail("no table on " + cell);
         ++tables_;

@@ -1,6 +1,6 @@
 #pragma once
 // The late game, built once per benchmark process through the game's own buttons and purchases:
-// every department on its plot, every slot bought and furnished with a finder table, every upgrade
+// every department on its plot, every slot bought and furnished with a table its floor's shop sells, every upgrade
 // at its top, and a few game minutes run so that the tables' bubbles hang.
 #include <filesystem>
 #include <memory>

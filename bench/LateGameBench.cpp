@@ -1,4 +1,4 @@
-// The late game (every department, slot, finder table and upgrade, bubbles live): the logic frame on a
+// The late game (every department, slot, table and upgrade, bubbles live): the logic frame on a
 // department floor and on the map, one game hour headless, drawing against the same frame's SDL calls
 // replayed raw, and peak memory. Targets: frame <= 45 us in a department and less on the map, an hour
 // <= 10 s, drawing <= 1.1x the replay, peak RSS <= 150 MB.
