@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/physics/FixtureDef.h"
@@ -21,6 +22,10 @@ struct BodyDef {
     float linearDamping = 0.f;
     float angularDamping = 0.f;
     float gravityScale = 1.f;
+    // Caps on speed (units/s) and spin (rad/s), held after every step; infinity = only Box2D's own
+    // per-step limits. > 0.
+    float maxLinearSpeed = std::numeric_limits<float>::infinity();
+    float maxAngularSpeed = std::numeric_limits<float>::infinity();
     bool fixedRotation = false;
     bool bullet = false;
     bool sleepingAllowed = false;  // the game's bodies never sleep unless told

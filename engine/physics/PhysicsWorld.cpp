@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -65,6 +66,11 @@ void ValidateShape(const Shape& shape) {
     }
 }
 
+void ValidateSpeedLimits(float linear, float angular) {
+    if (!(linear > 0.f) || !(angular > 0.f))
+        throw std::invalid_argument("PhysicsWorld: speed limits must be > 0 (infinity for none)");
+}
+
 void ValidateMass(float mass) {
     if (!(mass > 0.f) || !std::isfinite(mass))
         throw std::invalid_argument("PhysicsWorld: mass must be finite and > 0");
@@ -102,6 +108,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2DestructionListener {
         uint64_t serial = 0;     // creation order
         uint64_t userData = 0;
         float mass = 1.f;
+        float maxLinearSpeed = std::numeric_limits<float>::infinity();
+        float maxAngularSpeed = std::numeric_limits<float>::infinity();
         std::vector<FixtureRecord> fixtures;
         std::vector<JointId> joints;
     };
@@ -477,6 +485,18 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2DestructionListener {
         }
     }
 
+    // After the step, so every read and every contact callback sees capped motion.
+    void HoldSpeedLimits() {
+        for (BodySlot& s : bodies) {
+            if (!s.alive || !s.body || s.body->GetType() != b2_dynamicBody) continue;
+            const b2Vec2 v = s.body->GetLinearVelocity();
+            const float speed = v.Length();
+            if (speed > s.maxLinearSpeed) s.body->SetLinearVelocity((s.maxLinearSpeed / speed) * v);
+            const float w = s.body->GetAngularVelocity();
+            if (std::fabs(w) > s.maxAngularSpeed) s.body->SetAngularVelocity(std::copysign(s.maxAngularSpeed, w));
+        }
+    }
+
     void Step(float dt) {
         if (dispatching)
             throw PhysicsHandleError("PhysicsWorld::Step: called from inside a contact callback");
@@ -487,6 +507,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2DestructionListener {
         world.Step(dt, velocityIterations, positionIterations);
         ++steps;
         Flush();
+        HoldSpeedLimits();
         std::vector<PendingContact> beginEvents;
         beginEvents.swap(begins);
         if (listeners.empty()) return;
@@ -602,6 +623,7 @@ std::vector<PointHit> PhysicsWorld::QueryPoint(Vec2 point, uint16_t categoryMask
 
 BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
     ValidateMass(def.mass);
+    ValidateSpeedLimits(def.maxLinearSpeed, def.maxAngularSpeed);
     if (!Finite(def.position) || !std::isfinite(def.angle))
         throw std::invalid_argument("PhysicsWorld::CreateBody: position and angle must be finite");
     for (const auto& f : def.fixtures) ValidateShape(f.shape);
@@ -610,6 +632,8 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
     Impl::BodySlot& s = m.bodies[index];
     s.userData = def.userData;
     s.mass = def.mass;
+    s.maxLinearSpeed = def.maxLinearSpeed;
+    s.maxAngularSpeed = def.maxAngularSpeed;
     for (const auto& f : def.fixtures) s.fixtures.push_back({f, nullptr});
     const BodyId id = m.IdOf(index);
     if (m.Locked()) {
@@ -679,6 +703,19 @@ void PhysicsWorld::SetMass(BodyId id, float mass) {
     ValidateMass(mass);
     impl_->Live(id, "SetMass").mass = mass;  // reads see it at once
     impl_->Change(id, "SetMass", [m = impl_.get()](Impl::BodySlot& s) { m->ApplyMass(s); });
+}
+
+void PhysicsWorld::SetSpeedLimits(BodyId id, float maxLinearSpeed, float maxAngularSpeed) {
+    ValidateSpeedLimits(maxLinearSpeed, maxAngularSpeed);
+    Impl::BodySlot& s = impl_->Live(id, "SetSpeedLimits");
+    s.maxLinearSpeed = maxLinearSpeed;
+    s.maxAngularSpeed = maxAngularSpeed;
+}
+float PhysicsWorld::GetMaxLinearSpeed(BodyId id) const {
+    return impl_->Live(id, "GetMaxLinearSpeed").maxLinearSpeed;
+}
+float PhysicsWorld::GetMaxAngularSpeed(BodyId id) const {
+    return impl_->Live(id, "GetMaxAngularSpeed").maxAngularSpeed;
 }
 
 float PhysicsWorld::GetSimulatedMass(BodyId id) const {

@@ -150,6 +150,11 @@ class PhysicsWorld {
     void SetFixedRotation(BodyId id, bool fixed);
     bool IsBullet(BodyId id) const;
     void SetBullet(BodyId id, bool bullet);
+    // Speed and spin caps (see BodyDef), each > 0, infinity for none; held from the end of the next
+    // step. A faster body keeps its direction of travel and its sense of turn.
+    void SetSpeedLimits(BodyId id, float maxLinearSpeed, float maxAngularSpeed);
+    float GetMaxLinearSpeed(BodyId id) const;
+    float GetMaxAngularSpeed(BodyId id) const;
 
     // --- Joints --------------------------------------------------------------------------------
     // A fixed joint holding b to a as they are now, pinned at the world point `anchor`: Box2D weld

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 #include <map>
 
 #include "engine/physics/PhysicsLimits.h"
@@ -277,6 +280,65 @@ TEST(PhysicsBodies, ForceAlongOwnUpAndSettings) {
     w.SetGravity({0.f, -9.8f});
     EXPECT_EQ(w.GetGravity(), Vec2(0.f, -9.8f));
     EXPECT_FLOAT_EQ(MaxLinearSpeed(kDt), 100.f);
+}
+
+TEST(PhysicsBodies, SpeedAndSpinCapsHoldAfterEveryStep) {
+    PhysicsWorld w(Vec2{0.f, 0.f});
+    BodyDef def = Box(BodyType::Dynamic, {0.f, 0.f}, {0.25f, 0.25f}, 1, 0.5f);
+    def.maxLinearSpeed = 3.f;
+    def.maxAngularSpeed = 2.f;
+    BodyId capped = w.CreateBody(def);
+    BodyId free = w.CreateBody(Box(BodyType::Dynamic, {10.f, 0.f}, {0.25f, 0.25f}, 2, 0.5f));
+    for (int i = 0; i < 50; ++i) {
+        for (BodyId b : {capped, free}) {
+            w.ApplyForceToCenter(b, {300.f, -400.f});
+            w.ApplyTorque(b, -1000.f);
+        }
+        w.Step(kDt);
+        EXPECT_LE(w.GetLinearVelocity(capped).Length(), 3.f * (1.f + 1e-6f));
+        EXPECT_LE(std::fabs(w.GetAngularVelocity(capped)), 2.f);
+    }
+    // Held at the cap, still heading and turning the way it was pushed.
+    const Vec2 v = w.GetLinearVelocity(capped);
+    EXPECT_NEAR(v.Length(), 3.f, 1e-5f);
+    EXPECT_NEAR(v.x / v.y, -0.75f, 1e-4f);
+    EXPECT_EQ(w.GetAngularVelocity(capped), -2.f);
+    EXPECT_GT(w.GetLinearVelocity(free).Length(), 50.f);  // no cap unless asked
+
+    w.SetSpeedLimits(free, 1.f, std::numeric_limits<float>::infinity());
+    w.Step(kDt);
+    EXPECT_NEAR(w.GetLinearVelocity(free).Length(), 1.f, 1e-5f);
+    EXPECT_EQ(w.GetMaxLinearSpeed(free), 1.f);
+    for (float bad : {0.f, -1.f, std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_THROW(w.SetSpeedLimits(free, bad, 1.f), std::invalid_argument);
+        EXPECT_THROW(w.SetSpeedLimits(free, 1.f, bad), std::invalid_argument);
+        def.maxLinearSpeed = bad;
+        EXPECT_THROW(w.CreateBody(def), std::invalid_argument);
+    }
+}
+
+// A column of 18 parts welded edge to edge, pushed up from its foot by three engines: with the
+// default iterations the chain stays straight; with a single iteration it folds.
+float ChainDrift(int velocityIterations, int positionIterations) {
+    PhysicsWorld w;
+    w.SetIterations(velocityIterations, positionIterations);
+    std::vector<BodyId> parts;
+    for (int i = 0; i < 18; ++i)
+        parts.push_back(w.CreateBody(Box(BodyType::Dynamic, {0.f, 0.25f + 0.5f * i}, {0.25f, 0.25f}, 1 + i)));
+    for (int i = 1; i < 18; ++i) w.Weld(parts[i - 1], parts[i], {0.f, 0.5f * i});
+    const Vec2 start = w.GetLocalPoint(parts[0], w.GetPosition(parts[17]));
+    float worst = 0.f;
+    for (int s = 0; s < 150; ++s) {
+        for (int e = 0; e < 3; ++e) w.ApplyForceAlongUp(parts[e], 120.f);
+        w.Step(kDt);
+        worst = std::max(worst, (w.GetLocalPoint(parts[0], w.GetPosition(parts[17])) - start).Length());
+    }
+    return worst;
+}
+
+TEST(PhysicsJoints, LongWeldedChainsStayRigidWithTheDefaultIterations) {
+    EXPECT_LT(ChainDrift(PhysicsWorld::kDefaultVelocityIterations, PhysicsWorld::kDefaultPositionIterations), 0.05f);
+    EXPECT_GT(ChainDrift(1, 1), 1.f);
 }
 
 TEST(PhysicsQuery, PointQueryFiltersByCategory) {
