@@ -49,6 +49,14 @@ void Rigidbody2D::SetAngularDamping(float damping) {
     if (auto* s = system()) s->physics().SetAngularDamping(body_, damping);
 }
 
+void Rigidbody2D::SetSpeedLimits(float maxLinearSpeed, float maxAngularSpeed) {
+    if (!(maxLinearSpeed > 0.f) || !(maxAngularSpeed > 0.f))
+        throw std::invalid_argument("Rigidbody2D::SetSpeedLimits: limits must be > 0 (infinity for none)");
+    def_.maxLinearSpeed = maxLinearSpeed;
+    def_.maxAngularSpeed = maxAngularSpeed;
+    if (auto* s = system()) s->physics().SetSpeedLimits(body_, maxLinearSpeed, maxAngularSpeed);
+}
+
 void Rigidbody2D::SetFixedRotation(bool fixed) {
     def_.fixedRotation = fixed;
     if (auto* s = system()) s->physics().SetFixedRotation(body_, fixed);

@@ -27,6 +27,10 @@ class Rigidbody2D : public Component {
     void SetLinearDamping(float damping);
     float angularDamping() const { return def_.angularDamping; }
     void SetAngularDamping(float damping);
+    // Caps on speed (units/s) and spin (rad/s), each > 0, infinity for none.
+    float maxLinearSpeed() const { return def_.maxLinearSpeed; }
+    float maxAngularSpeed() const { return def_.maxAngularSpeed; }
+    void SetSpeedLimits(float maxLinearSpeed, float maxAngularSpeed);
     bool fixedRotation() const { return def_.fixedRotation; }
     void SetFixedRotation(bool fixed);
     // Not simulated: out of steps, contacts and point queries, but kept with its joints.

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <stdexcept>
 
 #include "tests/engine/world2d/World2dScene.h"
 
@@ -92,6 +93,28 @@ TEST_F(PhysicsSystemTest, ForcesPushAlongTheBodysOwnUpAndAreForOneStep) {
     EXPECT_NEAR(v.y, 0.f, 1e-3f);
     Steps(3);
     EXPECT_NEAR(rb->velocity().x, v.x, 1e-5f);
+}
+
+TEST_F(PhysicsSystemTest, SpeedLimitsHoldAlsoAfterTheBodyRejoins) {
+    physics().SetGravity({0.f, 0.f});
+    GameObject* o = DynamicBox("Part", {0.f, 0.f, 0.f});
+    auto* rb = o->GetComponent<Rigidbody2D>();
+    rb->SetSpeedLimits(4.f, 1.f);
+    EXPECT_THROW(rb->SetSpeedLimits(0.f, 1.f), std::invalid_argument);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (int i = 0; i < 20; ++i) {
+            rb->AddForceAlongUp(1000.f);
+            rb->AddTorque(1000.f);
+            Steps(1);
+        }
+        EXPECT_NEAR(rb->velocity().Length(), 4.f, 1e-4f);
+        EXPECT_FLOAT_EQ(rb->angularVelocity(), 1.f);
+        o->SetActive(false);  // out of the physics world and back, with its settings
+        Steps(1);
+        o->SetActive(true);
+        Steps(1);
+    }
 }
 
 TEST_F(PhysicsSystemTest, HiddenOrRemovedObjectsLeaveThePhysicsWorld) {
