@@ -46,6 +46,8 @@ void CryptocoinSimulator::Update(float dt) {
     const bool flying = !AddCryptocurrency::enableTextProvider;
     if (coinsWereFlying_ && !flying) Refresh();
     coinsWereFlying_ = flying;
+    // Coins also come from the miners and the rewards: the balance shown follows them.
+    if (!flying && Player::GetBitcoin() != shownBalance_) Refresh();
 }
 
 void CryptocoinSimulator::Colour() {
@@ -55,7 +57,10 @@ void CryptocoinSimulator::Colour() {
 }
 
 void CryptocoinSimulator::Refresh() {
-    if (AddCryptocurrency::enableTextProvider) Write(bitcoinPriceText, std::to_string(Player::GetBitcoin()));
+    if (AddCryptocurrency::enableTextProvider) {
+        shownBalance_ = Player::GetBitcoin();
+        Write(bitcoinPriceText, std::to_string(shownBalance_));
+    }
     const std::string price = "1 BTC = " + std::to_string(market.bitcoinPrice);
     Write(coinValuePrice, price);
     Write(bitcoinValueText, price);

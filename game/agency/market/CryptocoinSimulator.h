@@ -53,6 +53,7 @@ class CryptocoinSimulator : public sa::Component {
     void Colour();
 
     bool coinsWereFlying_ = false;
+    std::int32_t shownBalance_ = 0;
 };
 
 }  // namespace game

@@ -281,6 +281,11 @@ TEST_F(CryptoMarketTest, TheScreenShowsThePriceTheBalanceAndTheChart) {
     AddCryptocurrency::enableTextProvider = true;
     world.Frame(0.02f);
     EXPECT_EQ(sim->bitcoinPriceText->text(), "40");
+
+    // Coins from elsewhere (a miner) show without a trade.
+    Player::AddBitcoin({}, 5, false, false);
+    world.Frame(0.02f);
+    EXPECT_EQ(sim->bitcoinPriceText->text(), "45");
 }
 
 TEST(CryptoChart, PointsRunToTheRightEdgeBetweenTheLowestAndHighest) {
