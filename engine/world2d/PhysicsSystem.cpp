@@ -213,8 +213,10 @@ void PhysicsSystem::Dispatch(const ContactEvent& e) {
         if (auto* h = dynamic_cast<ICollisionHandler*>(c.get()))
             handlers.emplace_back(Handle<Component>(c.get()), h);
     }
-    for (auto& [ref, h] : handlers) {
-        Component* c = ref.get();
+    for (auto& entry : handlers) {
+        Component* c = entry.first.get();
+        // A named pointer, not a structured binding: not every compiler lets a lambda capture those.
+        ICollisionHandler* h = entry.second;
         if (!c || !c->isActiveAndEnabled() || !self || self->destroyed()) continue;
         const char* name = trigger ? (enter ? "OnTriggerEnter2D" : "OnTriggerStay2D")
                                    : (enter ? "OnCollisionEnter2D" : "OnCollisionStay2D");

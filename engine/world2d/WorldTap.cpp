@@ -23,8 +23,10 @@ void Deliver(GameObject* object, const char* callback, F&& f) {
         if (auto* h = dynamic_cast<IWorldClickHandler*>(c.get()))
             handlers.emplace_back(Handle<Component>(c.get()), h);
     }
-    for (auto& [ref, h] : handlers) {
-        Component* c = ref.get();
+    for (auto& entry : handlers) {
+        Component* c = entry.first.get();
+        // A named pointer, not a structured binding: not every compiler lets a lambda capture those.
+        IWorldClickHandler* h = entry.second;
         if (!c || !c->isActiveAndEnabled() || c->gameObject().destroyed()) continue;
         object->world().Guard(c, callback, [&] { f(*h); });
     }
