@@ -1,0 +1,88 @@
+// The mission catalogue is written over whatever an older or damaged save holds: any stored id list and
+// any stored records. After a start every mission of the catalogue must be listed and read back as the
+// catalogue has it, whatever was there before.
+#include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FuzzCheck.h"
+#include "QuietLog.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/core/store/PlayerStore.h"
+#include "game/core/store/StringArrayCodec.h"
+#include "game/goals/missions/MissionBook.h"
+#include "game/goals/missions/MissionCatalogue.h"
+
+using namespace game;
+
+namespace {
+
+sa::PreferenceStore& FuzzStore() {
+    static std::unique_ptr<sa::PreferenceStore> store = [] {
+        const auto dir = std::filesystem::temp_directory_path() / ("sa-fuzz-missions-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        sa::StoreOptions o;
+        o.dbPath = dir / "prefs.db";
+        o.keyFilePath = dir / "prefs.key";
+        o.log = [](sa::StoreLogKind, const std::string&) {};
+        return std::make_unique<sa::PreferenceStore>(std::move(o));
+    }();
+    return *store;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static QuietLog quiet;
+    sa::PreferenceStore& store = FuzzStore();
+    store.DeleteAll();
+    PlayerStore::SetStore(&store);
+
+    const auto& catalogue = MissionCatalogue::Build();
+    FuzzedDataProvider in(data, size);
+
+    // The id list: stored text as it comes, or a packed list of some catalogue ids and made-up ones.
+    if (in.ConsumeBool()) {
+        store.Protected().SetString(MissionBook::kIdList, in.ConsumeRandomLengthString(512));
+    } else {
+        std::vector<std::string> ids;
+        const int count = in.ConsumeIntegralInRange<int>(0, 80);
+        for (int i = 0; i < count; ++i) {
+            if (in.ConsumeBool())
+                ids.push_back(catalogue[in.ConsumeIntegralInRange<std::size_t>(0, catalogue.size() - 1)].id);
+            else
+                ids.push_back(in.ConsumeRandomLengthString(16));
+        }
+        if (const auto packed = StringArrayCodec::Pack(ids)) store.Protected().SetString(MissionBook::kIdList, *packed);
+    }
+    // Each record: absent, stored text as it comes (protected or plain), or the catalogue's own.
+    for (const Mission& m : catalogue) {
+        if (in.remaining_bytes() == 0) break;
+        switch (in.ConsumeIntegralInRange<int>(0, 3)) {
+            case 0: break;
+            case 1: store.Protected().SetString(m.id, in.ConsumeRandomLengthString(256)); break;
+            case 2: store.Plain().SetString(m.id, in.ConsumeRandomLengthString(256)); break;
+            default: store.Protected().SetString(m.id, m.GetJSONText()); break;
+        }
+    }
+
+    MissionBook::SetMissions(catalogue);
+
+    const auto ids = PlayerStore::GetStringArray(MissionBook::kIdList);
+    FUZZ_CHECK(MissionBook::GetMissions().size() == ids.size());
+    FUZZ_CHECK(PlayerStore::GetInt(MissionBook::kAmount, -1) == static_cast<int>(catalogue.size()));
+    for (const Mission& m : catalogue) {
+        FUZZ_CHECK(std::find(ids.begin(), ids.end(), m.id) != ids.end());
+        FUZZ_CHECK(MissionBook::GetRequireStarInfo(m.id) == m);
+        FUZZ_CHECK(!MissionBook::IsCompleted(m));
+    }
+    return 0;
+}
