@@ -1,7 +1,6 @@
 // The mission catalogue is written over whatever an older or damaged save holds: any stored id list and
 // any stored records. After a start every mission of the catalogue must be listed and read back as the
 // catalogue has it, whatever was there before.
-#include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ByteReader.h"
 #include "FuzzCheck.h"
 #include "QuietLog.h"
 #include "engine/store/PreferenceStore.h"
@@ -47,29 +47,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PlayerStore::SetStore(&store);
 
     const auto& catalogue = MissionCatalogue::Build();
-    FuzzedDataProvider in(data, size);
+    ByteReader in(data, size);
 
     // The id list: stored text as it comes, or a packed list of some catalogue ids and made-up ones.
-    if (in.ConsumeBool()) {
-        store.Protected().SetString(MissionBook::kIdList, in.ConsumeRandomLengthString(512));
+    if (in.Bool()) {
+        store.Protected().SetString(MissionBook::kIdList, in.String(255));
     } else {
         std::vector<std::string> ids;
-        const int count = in.ConsumeIntegralInRange<int>(0, 80);
+        const int count = in.IntIn(0, 80);
         for (int i = 0; i < count; ++i) {
-            if (in.ConsumeBool())
-                ids.push_back(catalogue[in.ConsumeIntegralInRange<std::size_t>(0, catalogue.size() - 1)].id);
+            if (in.Bool())
+                ids.push_back(catalogue[static_cast<std::size_t>(in.IntIn(0, static_cast<int>(catalogue.size()) - 1))].id);
             else
-                ids.push_back(in.ConsumeRandomLengthString(16));
+                ids.push_back(in.String(16));
         }
         if (const auto packed = StringArrayCodec::Pack(ids)) store.Protected().SetString(MissionBook::kIdList, *packed);
     }
     // Each record: absent, stored text as it comes (protected or plain), or the catalogue's own.
     for (const Mission& m : catalogue) {
-        if (in.remaining_bytes() == 0) break;
-        switch (in.ConsumeIntegralInRange<int>(0, 3)) {
+        if (in.remaining() == 0) break;
+        switch (in.IntIn(0, 3)) {
             case 0: break;
-            case 1: store.Protected().SetString(m.id, in.ConsumeRandomLengthString(256)); break;
-            case 2: store.Plain().SetString(m.id, in.ConsumeRandomLengthString(256)); break;
+            case 1: store.Protected().SetString(m.id, in.String(255)); break;
+            case 2: store.Plain().SetString(m.id, in.String(255)); break;
             default: store.Protected().SetString(m.id, m.GetJSONText()); break;
         }
     }

@@ -53,6 +53,11 @@ class FakeGame final : public PlaytestTarget {
         if (path == "Root") return true;
         return std::nullopt;
     }
+    std::optional<Position> PositionOf(const std::string& path, std::string& why) override {
+        if (path == "Root" || path == kCameraName) return Position{{540.f, 960.f}, path == "Root"};
+        why = "nothing there";
+        return std::nullopt;
+    }
     std::string DumpTree() override { return "Root\n"; }
     std::string DumpStore() override { return {}; }
     bool Screenshot(const std::string&, std::string& why) override {

@@ -5,7 +5,8 @@
 #
 #   scripts/soak.sh [HOURS] [SEED]      # default: 2 game hours, seed 1; HOURS may be a fraction (0.05 = 3 min)
 #
-# SOAK_PRESET picks another build (default asan); the work folder is build/soak (SOAK_DIR).
+# SOAK_PRESET picks another build (default asan), SOAK_GAME a program already built (nothing is built
+# then); the work folder is build/soak (SOAK_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 hours=${1:-2}
@@ -13,10 +14,13 @@ seed=${2:-1}
 preset=${SOAK_PRESET:-asan}
 work=${SOAK_DIR:-build/soak}
 
-scripts/setup-deps.sh
-cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)" --target space-agency >/dev/null
-game="build/$preset/app/space-agency"
+game=${SOAK_GAME:-}
+if [ -z "$game" ]; then
+  scripts/setup-deps.sh
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$(nproc)" --target space-agency >/dev/null
+  game="build/$preset/app/space-agency"
+fi
 
 rm -rf "$work"
 mkdir -p "$work"
