@@ -1,5 +1,6 @@
 // Playtest scripts are typed by people and piped in from tools: any line must give a status of 0, 1 or 2,
 // and a run asks the game only for a sane number of frames.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -32,11 +33,11 @@ class FakeGame final : public PlaytestTarget {
         return tag == "root";
     }
     void TapAt(float, float) override {}
-    void Drag(float, float, float, float, float seconds) override { FUZZ_CHECK(seconds == seconds); }
+    void Drag(float, float, float, float, float seconds) override { FUZZ_CHECK(!std::isnan(seconds)); }
     void Type(const std::string&) override {}
     void SetInt(const std::string& key, int) override { last_ = key; }
     void SetFloat(const std::string& key, float value) override {
-        FUZZ_CHECK(value == value);
+        FUZZ_CHECK(!std::isnan(value));
         last_ = key;
     }
     void SetLong(const std::string& key, long long) override { last_ = key; }

@@ -76,6 +76,16 @@ TEST(StarRecords, FullRecordRoundTripsWithAndWithoutItsPicture) {
     EXPECT_EQ(read.classNumber, 2);
     EXPECT_EQ(read.revenueMultiplier, 1.5f);
     EXPECT_EQ(StarEntity(sa::Json::Value::object(), true).classNumber, -1);
+
+    // A multiplier that is no finite number keeps the default, so the record writes and reads back whole.
+    for (const char* stored : {R"("NaN")", R"("-Infinity")", R"("1e39")", "1e39"}) {
+        SCOPED_TRACE(stored);
+        const auto record = sa::Json::Parse(std::string(R"({"name":"x","revenueMultiplier":)") + stored + "}");
+        ASSERT_TRUE(record.has_value());
+        const StarEntity damaged(*record, false);
+        EXPECT_EQ(damaged.revenueMultiplier, 1.f);
+        EXPECT_EQ(StarEntity(*sa::Json::Parse(damaged.GetJSONText()), false).revenueMultiplier, 1.f);
+    }
 }
 
 TEST_F(DiscoveryFixture, BadStoredPictureGivesNoPictureAndALogLine) {
