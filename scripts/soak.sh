@@ -60,6 +60,7 @@ checkpoint=$((halves / 4))
   echo "wait 2.5"
   elapsed=0
   marked=0
+  minute=0
   while [ "$elapsed" -lt "$halves" ]; do
     r=$((RANDOM % 10))
     if [ "$r" -lt 6 ]; then
@@ -72,6 +73,11 @@ checkpoint=$((halves / 4))
       elapsed=$((elapsed + 3))
     fi
     elapsed=$((elapsed + 1))
+    # Progress in play.log: a line every ten game minutes.
+    if [ "$elapsed" -ge $((minute + 1200)) ]; then
+      minute=$((minute + 1200))
+      echo "print soak_minutes_$((minute / 120))"
+    fi
     if [ "$marked" -eq 0 ] && [ "$elapsed" -ge "$checkpoint" ]; then
       echo "print soak_checkpoint"
       marked=1
