@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const auto ids = PlayerStore::GetStringArray(MissionBook::kIdList);
     FUZZ_CHECK(MissionBook::GetMissions().size() == ids.size());
-    FUZZ_CHECK(PlayerStore::GetInt(MissionBook::kAmount, -1) == static_cast<int>(catalogue.size()));
+    FUZZ_CHECK(PlayerStore::GetInt(MissionBook::kAmount.name(), -1) == static_cast<int>(catalogue.size()));
     for (const Mission& m : catalogue) {
         FUZZ_CHECK(std::find(ids.begin(), ids.end(), m.id) != ids.end());
         FUZZ_CHECK(MissionBook::GetRequireStarInfo(m.id) == m);
