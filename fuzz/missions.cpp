@@ -46,8 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store.DeleteAll();
     PlayerStore::SetStore(&store);
 
-    const auto& catalogue = MissionCatalogue::Build();
     ByteReader in(data, size);
+    // Mostly the first few missions, which is quick and as telling; now and then the whole catalogue.
+    const auto& full = MissionCatalogue::Build();
+    const uint8_t pick = in.Byte();
+    const std::size_t missions = pick < 32 ? full.size() : std::min<std::size_t>(full.size(), 1 + pick % 8);
+    const std::vector<Mission> catalogue(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(missions));
 
     // The id list: stored text as it comes, or a packed list of some catalogue ids and made-up ones.
     if (in.Bool()) {
