@@ -16,6 +16,7 @@
 #include "game/core/PlayerTestStore.h"
 #include "game/core/signals/IMissionSignal.h"
 #include "game/presentation/effects/AddCryptocurrency.h"
+#include "support/SentenceCoverage.h"
 
 namespace game {
 namespace {
@@ -295,6 +296,12 @@ TEST(CryptoChart, PointsRunToTheRightEdgeBetweenTheLowestAndHighest) {
     EXPECT_EQ(CryptocoinSimulator::ChartPoints({7, 7}, 5), (V{{0.75f, 0.5f}, {1.f, 0.5f}}));
     EXPECT_EQ(CryptocoinSimulator::ChartPoints({10, 30, 20, 10, 30}, 5),
               (V{{0.f, 0.f}, {0.25f, 1.f}, {0.5f, 0.5f}, {0.75f, 0.f}, {1.f, 1.f}}));
+}
+
+TEST(CryptoMarketText, TheScreensSentencesAreInEveryLanguage) {
+    test_support::ExpectEverySentenceInEveryLanguage(
+        {"Crypto-coin market", "Market", "Your coins", "Recent prices", "Buy", "Buy 1", "Buy 10", "Buy 1000",
+         "Sell 1", "Sell all", "Move the price for 2000 popularity", "Price up", "Price down"});
 }
 
 }  // namespace
