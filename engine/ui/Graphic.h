@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/UiFrame.h"
 #include "engine/util/Color.h"
+#include "engine/util/Vec2.h"
 
 namespace sa {
 
@@ -19,6 +20,10 @@ class Graphic : public Component {
     // Whether touches stop at this element (and so never reach what lies under it).
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    // Touches land within at least this size (canvas units) about the element's centre, so small
+    // art keeps a finger-sized target; 0 keeps the element's own rect.
+    Vec2 minHitSize() const { return minHitSize_; }
+    void SetMinHitSize(Vec2 s) { minHitSize_ = s; }
 
     // A widget's state look (a pressed or disabled button): replaces the colour's rgb when set and
     // multiplies it by the tint.
@@ -41,6 +46,7 @@ class Graphic : public Component {
   private:
     Color color_;
     bool raycastTarget_;
+    Vec2 minHitSize_{};
     std::optional<Color> stateReplace_;
     Color stateTint_ = Color::White();
 };

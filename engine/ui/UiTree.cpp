@@ -1,6 +1,7 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -44,6 +45,14 @@ bool Clips(const GameObject& o) {
     return s && s->isActiveAndEnabled();
 }
 
+// The element's screen rect grown about its centre to at least minSize canvas units a side.
+Rect HitRect(const UiFrame& frame, Vec2 minSize) {
+    Rect r = frame.ScreenRect();
+    const float w = std::max(r.w, minSize.x * std::abs(frame.scale.x));
+    const float h = std::max(r.h, minSize.y * std::abs(frame.scale.y));
+    return {r.x - (w - r.w) * 0.5f, r.y - (h - r.h) * 0.5f, w, h};
+}
+
 GameObject* HitTest(GameObject& o, const UiFrame& frame, Vec2 p) {
     if (LetsTouchesThrough(o)) return nullptr;
     const bool inside = frame.ScreenRect().Contains(p);
@@ -55,9 +64,9 @@ GameObject* HitTest(GameObject& o, const UiFrame& frame, Vec2 p) {
             if (GameObject* hit = HitTest(*c, RectTransform::ChildFrame(frame, *c), p)) return hit;
         }
     }
-    if (!inside) return nullptr;
     for (auto* g : o.GetComponents<Graphic>()) {
-        if (g->isActiveAndEnabled() && g->raycastTarget()) return &o;
+        if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
+        if (inside || HitRect(frame, g->minHitSize()).Contains(p)) return &o;
     }
     return nullptr;
 }

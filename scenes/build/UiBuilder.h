@@ -43,6 +43,9 @@ inline constexpr float kBody = 36.f;
 inline constexpr float kSmall = 28.f;
 }  // namespace type
 
+// The smallest finger-sized target, in reference pixels; a smaller control gets a hit area this big.
+inline constexpr float kTouchTarget = 132.f;
+
 // Anchor points of a parent rect (0..1).
 namespace anchor {
 inline constexpr sa::Vec2 kTopLeft{0.f, 1.f}, kTop{0.5f, 1.f}, kTopRight{1.f, 1.f};

@@ -1,6 +1,7 @@
 #include "scenes/main/SettingsPanel.h"
 
 #include "engine/ui/Animator.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Switch.h"
@@ -85,7 +86,7 @@ void BuildSettingsPanel(sa::World& world) {
     AddSlider(camera, game::PresentationKeys::kCameraSpeed, 0.1f, 1.f, 10, 1, false);
     sa::GameObject* effects = Row(panel, "Effects", "Reward effects", -392.f);
     sa::GameObject* sw = MakeRect(effects, "Switch", anchor::kRight, {-28.f, 0.f}, {160.f, 80.f});
-    sw->AddComponent<sa::Switch>();
+    sw->AddComponent<sa::Switch>()->SetMinHitSize({kTouchTarget, kTouchTarget});
     auto* toggle = sw->AddComponent<game::SettingToggle>();
     toggle->boolKey = "prop_setting_enable_particles";
     toggle->defaultValue = true;
@@ -102,6 +103,7 @@ void BuildSettingsPanel(sa::World& world) {
     sa::Button* close =
         MakeButton(panel, "Close", "Close", anchor::kTopRight, {-210.f, -36.f}, {210.f, 100.f}, false);
     Translated(close->gameObject().Find("Text")->GetComponent<sa::Label>());
+    for (sa::Graphic* g : close->gameObject().GetComponents<sa::Graphic>()) g->SetMinHitSize({kTouchTarget, kTouchTarget});
     sa::Handle<sa::GameObject> panelRef(panel);
     close->onClick.AddListener([panelRef] {
         if (sa::GameObject* p = panelRef.get()) p->GetComponent<sa::Animator>()->SetTrigger("Close");

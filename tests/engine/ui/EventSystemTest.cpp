@@ -192,5 +192,24 @@ TEST_F(EventSystemTest, AClickThatDestroysItsButtonOrSwitchesRoutingOffIsSafe) {
     EXPECT_EQ(world.FindPath("Canvas/Close"), nullptr);
 }
 
+// Small art keeps a finger-sized target: a tap beside a 60-unit button but within 132 units of its
+// centre reaches it; beyond that it does not, and the element's own rect still counts when larger.
+TEST_F(EventSystemTest, MinimumHitSizeGrowsTheTargetAboutItsCentre) {
+    int clicks = 0;
+    Button* small = MakeButton("Small", {300.f, 300.f}, {60.f, 60.f}, clicks);
+    Tap({300.f + 50.f, 300.f});
+    EXPECT_EQ(clicks, 0);
+    small->gameObject().GetComponent<Image>()->SetMinHitSize({132.f, 132.f});
+    struct Case {
+        Vec2 at;
+        int clicks;
+    } cases[] = {{{350.f, 300.f}, 1}, {{300.f, 235.f}, 1}, {{370.f, 300.f}, 0}, {{300.f, 300.f}, 1}};
+    for (const Case& c : cases) {
+        clicks = 0;
+        Tap(c.at);
+        EXPECT_EQ(clicks, c.clicks) << c.at.x << "," << c.at.y;
+    }
+}
+
 }  // namespace
 }  // namespace sa::test
