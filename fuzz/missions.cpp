@@ -24,18 +24,32 @@ using namespace game;
 
 namespace {
 
-sa::PreferenceStore& FuzzStore() {
-    static std::unique_ptr<sa::PreferenceStore> store = [] {
-        const auto dir = std::filesystem::temp_directory_path() / ("sa-fuzz-missions-" + std::to_string(::getpid()));
+// One store for the whole run, in a folder of this process's own, closed and removed at exit.
+struct FuzzSave {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("sa-fuzz-missions-" + std::to_string(::getpid()));
+    std::unique_ptr<sa::PreferenceStore> store;
+
+    FuzzSave() {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         sa::StoreOptions o;
         o.dbPath = dir / "prefs.db";
         o.keyFilePath = dir / "prefs.key";
         o.log = [](sa::StoreLogKind, const std::string&) {};
-        return std::make_unique<sa::PreferenceStore>(std::move(o));
-    }();
-    return *store;
+        store = std::make_unique<sa::PreferenceStore>(std::move(o));
+    }
+    ~FuzzSave() {
+        PlayerStore::SetStore(nullptr);
+        store.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+};
+
+sa::PreferenceStore& FuzzStore() {
+    static FuzzSave save;
+    return *save.store;
 }
 
 }  // namespace
