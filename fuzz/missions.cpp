@@ -39,8 +39,8 @@ struct FuzzSave {
         o.log = [](sa::StoreLogKind, const std::string&) {};
         store = std::make_unique<sa::PreferenceStore>(std::move(o));
     }
+    // The game's store pointer is left as it is: its cache may already be gone this late in the exit.
     ~FuzzSave() {
-        PlayerStore::SetStore(nullptr);
         store.reset();
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
