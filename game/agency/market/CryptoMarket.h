@@ -18,8 +18,8 @@ class CryptoMarket {
   public:
     static constexpr int kSteps[6] = {1, -1, 2, -2, 3, -3};
     static constexpr std::int32_t kPushPopularity = 2000;
-    // How many prices the chart remembers (one a move, and one for each push).
-    static constexpr std::size_t kHistoryLength = 48;
+    // How many prices the chart remembers (one a move, and one for each push): the last hour of play.
+    static constexpr std::size_t kHistoryLength = 360;
 
     std::int32_t bitcoinPrice = 0;
     float updateInterval = 10.f;
