@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/driver/Runtime.h"
 #include "support/HeadlessGame.h"
+#include "support/PlaytestRoads.h"
 #include "support/TestStore.h"
 
 namespace {
@@ -154,29 +155,7 @@ std::vector<fs::path> MainScenePlaytests() {
 }
 
 // What the playtests leave out: the planet and galaxy finders bought, on a floor with money to spare.
-constexpr const char* kFinderTour =
-    "wait 3.5\n"
-    "tap BeginCanvas/SwitchTheme/Content/Languages/en-US\n"
-    "wait 1.5\n"
-    "set-int prop_did_welcome_tutorial 1\n"
-    "set-int prop_did_department_tutorial 1\n"
-    "set-int prop_did_sell_tutorial 1\n"
-    "set-int prop_money 100000\n"
-    "tap BeginCanvas/SwitchTheme/Content/ThemeChoiceGroup/Play\n"
-    "wait 2.5\n"
-    "tap AgencyMap/Plot1\n"
-    "wait 0.5\n"
-    "tap DepartmentUi/DepartmentBuyDialog/Offers/StarExploration/Price\n"
-    "wait 0.5\n"
-    "tap DepartmentUi/NewDepartment/Close\n"
-    "wait 0.5\n"
-    "tap Popups/LevelUp/Close\n"
-    "wait 0.5\n"
-    "tap AgencyMap/StarExploration\n"
-    "wait 0.5\n"
-    "tap DepartmentUi/EnterButton\n"
-    "wait 2.5\n"
-    "tap Popups/LevelUp/Close\n"
+const std::string kFinderTour = test_support::RoadIntoStarExploration(100000) +
     "set-int prop_level 6\n"
     "wait 0.5\n"
     "tap StarExplorationDepartment/Slots/Tables/StarExplorationTable1/PTAdd\n"

@@ -5,6 +5,7 @@
 #include "game/presentation/camera/CameraFocus.h"
 #include "game/tables/placement/TTableBuyDialog.h"
 #include "support/HeadlessGame.h"
+#include "support/PlaytestRoads.h"
 #include "support/TestStore.h"
 
 namespace {
@@ -15,28 +16,7 @@ TEST(PanelSwitchSceneTest, TheShopClosedByAnotherPanelReleasesItsSlotAndTheCamer
     auto game = test_support::OpenHeadlessGame(test_support::FreshTestFolder("panel-switch") / "save");
     ASSERT_TRUE(game);
     ASSERT_TRUE(test_support::RunPlaytest(*game,
-                                          "wait 3.5\n"
-                                          "tap BeginCanvas/SwitchTheme/Content/Languages/en-US\n"
-                                          "wait 1.5\n"
-                                          "set-int prop_did_welcome_tutorial 1\n"
-                                          "set-int prop_did_department_tutorial 1\n"
-                                          "set-int prop_did_sell_tutorial 1\n"
-                                          "set-int prop_money 5000\n"
-                                          "tap BeginCanvas/SwitchTheme/Content/ThemeChoiceGroup/Play\n"
-                                          "wait 2.5\n"
-                                          "tap AgencyMap/Plot1\n"
-                                          "wait 0.5\n"
-                                          "tap DepartmentUi/DepartmentBuyDialog/Offers/StarExploration/Price\n"
-                                          "wait 0.5\n"
-                                          "tap DepartmentUi/NewDepartment/Close\n"
-                                          "wait 0.5\n"
-                                          "tap Popups/LevelUp/Close\n"
-                                          "wait 0.5\n"
-                                          "tap AgencyMap/StarExploration\n"
-                                          "wait 0.5\n"
-                                          "tap DepartmentUi/EnterButton\n"
-                                          "wait 2.5\n"
-                                          "tap Popups/LevelUp/Close\n"
+                                          test_support::RoadIntoStarExploration(5000) +
                                           "wait 0.5\n"
                                           "tap StarExplorationDepartment/Slots/Tables/StarExplorationTable1/PTAdd\n"
                                           "wait 0.5\n"

@@ -6,12 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-
-namespace sa {
-class GameObject;
-class World;
-}  // namespace sa
+#include "engine/core/World.h"
 
 namespace game {
 
@@ -30,6 +27,10 @@ class TableKinds {
     // Registers the kind here and its template "Table/" + res with the object templates. Registering a
     // name again replaces its builder (the scene's richer template over a bare one).
     void Register(std::string res, Builder builder);
+    // Registers a kind whose template is a bare object of its name with the table component T; the
+    // scene's dressed template replaces it later.
+    template <typename T>
+    void RegisterBare(const char* res);
     bool Has(std::string_view res) const;
     std::vector<std::string> Names() const;
 
@@ -41,5 +42,14 @@ class TableKinds {
     std::map<std::string, Builder, std::less<>> kinds_;
     std::set<std::string, std::less<>> reported_;
 };
+
+template <typename T>
+void TableKinds::RegisterBare(const char* res) {
+    Register(res, [res](sa::World& world, sa::GameObject* parent) {
+        sa::GameObject* object = world.CreateObject(res, parent);
+        object->AddComponent<T>();
+        return object;
+    });
+}
 
 }  // namespace game
