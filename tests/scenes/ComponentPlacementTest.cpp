@@ -187,6 +187,11 @@ std::string WithoutScreenshots(const fs::path& script) {
 
 // Every component class under game/ has an instance in the running game, or a reason on the list.
 TEST(ComponentPlacementTest, EveryComponentClassIsPlacedOrListedWithItsReason) {
+#if defined(__SANITIZE_ADDRESS__)
+    // A check of the scene's wiring, the same in every build; replaying every playtest in one process
+    // under the sanitizers takes minutes, and each playtest runs there as its own test anyway.
+    GTEST_SKIP() << "the release suite runs the placement check";
+#endif
     auto classes = DeclaredClasses(fs::path(SA_SOURCE_DIR) / "game");
     for (auto& [name, bases] : DeclaredClasses(fs::path(SA_SOURCE_DIR) / "engine")) classes.emplace(name, bases);
     std::set<std::string> gameComponents;
