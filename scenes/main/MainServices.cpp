@@ -33,7 +33,6 @@ void BindMainServices(sa::Services& services) {
         "the corporations are not built yet: an item button marked as a corporation offer is removed");
     services.Absent<game::ICorporationDialog>("the corporations are not built yet: no corporation dialog opens");
     services.Absent<game::ISingleTableDialog>("the single tables' upgrade dialog is not built yet");
-    services.Absent<game::ICoinMarket>("the coin market is not built yet");
     services.Absent<game::IFeaturedPlanetList>(
         "the featured planet list of the robot expeditions is not built yet");
 }

@@ -83,6 +83,7 @@ void BuildMarketPanel(sa::World& world) {
     auto* market = canvas->AddComponent<game::CryptocoinSimulator>();
     market->market.bitcoinPrice = 100;  // a new game's start, between the cheap and the dear missions
     sa::Handle<game::CryptocoinSimulator> marketRef(market);
+    world.services().Bind<game::ICoinMarket>(market);
     sa::GameObject* safe = MakeFill(canvas, "SafeArea");
     safe->AddComponent<sa::SafeArea>();
 

@@ -42,12 +42,9 @@ void CryptocoinSimulator::Update(float dt) {
         Colour();
         Refresh();
     }
-    // The coin effect holds the balance label still while it runs; its end shows the true balance.
-    const bool flying = !AddCryptocurrency::enableTextProvider;
-    if (coinsWereFlying_ && !flying) Refresh();
-    coinsWereFlying_ = flying;
-    // Coins also come from the miners and the rewards: the balance shown follows them.
-    if (!flying && Player::GetBitcoin() != shownBalance_) Refresh();
+    // The coin effect holds the balance label still while it runs and refreshes the market when it
+    // lands; coins also come from the miners and the rewards, and the balance shown follows them.
+    if (AddCryptocurrency::enableTextProvider && Player::GetBitcoin() != shownBalance_) Refresh();
 }
 
 void CryptocoinSimulator::Colour() {

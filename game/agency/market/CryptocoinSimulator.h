@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/presentation/effects/ICoinMarket.h"
 #include "engine/core/Handle.h"
 #include "engine/util/Vec2.h"
 #include "game/agency/market/CryptoMarket.h"
@@ -16,7 +17,7 @@ namespace game {
 
 // The crypto-coin market of the main scene: moves the price with play time and shows it, the coin
 // balance and a chart of the recent prices; its buttons buy, sell and push the price.
-class CryptocoinSimulator : public sa::Component {
+class CryptocoinSimulator : public sa::Component, public ICoinMarket {
   public:
     static CryptocoinSimulator* GetCryptocoinSimulator();
 
@@ -38,6 +39,8 @@ class CryptocoinSimulator : public sa::Component {
     void Manipulate(std::int32_t amount);
     // Rewrites the labels and the chart. The balance holds still while coins are flying to it.
     void Refresh();
+    // A coin stream has landed: the balance shown is the true one again.
+    void RefreshMarket() override { Refresh(); }
 
     // The chart's points for these prices: newest at the right edge, one step a remembered price, the
     // lowest at the bottom and the highest at the top (a flat run lies across the middle).
@@ -52,7 +55,6 @@ class CryptocoinSimulator : public sa::Component {
     void Buy(std::int32_t n);
     void Colour();
 
-    bool coinsWereFlying_ = false;
     std::int32_t shownBalance_ = 0;
 };
 

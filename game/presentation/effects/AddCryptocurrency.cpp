@@ -61,8 +61,8 @@ void AddCryptocurrency::ResumeLabel() {
 }
 
 void AddCryptocurrency::OnStreamEnd() {
-    if (auto* market = world().services().Get<ICoinMarket>()) market->RefreshMarket();
     ResumeLabel();
+    if (auto* market = world().services().Get<ICoinMarket>()) market->RefreshMarket();
 }
 
 void AddCryptocurrency::OnArrive() {
