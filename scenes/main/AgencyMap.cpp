@@ -26,6 +26,8 @@ constexpr float kHalf = 0.5f;
 // The plots, in world units: two rows of two with one between them, clear of the top and bottom bars.
 constexpr sa::Vec2 kPlots[] = {{-2.6f, 3.6f}, {2.6f, 3.6f}, {0.f, 0.15f}, {-2.6f, -3.3f}, {2.6f, -3.3f}};
 constexpr sa::Vec2 kBuildingSize{4.2f, 2.8f};
+// The southern lawn (1080 x 1200 px at 1x) starts where the first ground ends, at y = -9.6.
+constexpr float kSouthGroundY = -9.6f - 6.f;
 
 // The six table places of a floor, two columns by three rows.
 constexpr sa::Vec2 kTablePlaces[] = {{-2.4f, 2.2f}, {2.4f, 2.2f},   {-2.4f, -0.8f},
@@ -71,6 +73,11 @@ void BuildAgencyMap(sa::World& world) {
     // Focusing a building, plot or module flies the scene's camera there.
     sa::GameObject* map = world.CreateObject("AgencyMap");
     Sprite(world.CreateObject("Ground", map), "agency_ground", 0, 1.f);
+    // South of the plots the lawn goes on for the agency's other places (launch site, town, ...),
+    // three rows at y = -6.8, -10.3 and -13.8; each place's scene part builds its own building there.
+    sa::GameObject* south = world.CreateObject("GroundSouth", map);
+    south->transform().SetPosition({0.f, kSouthGroundY, 0.f});
+    Sprite(south, "agency_ground_south", 0, 1.f);
 
     int n = 0;
     for (sa::Vec2 at : kPlots) {

@@ -21,15 +21,15 @@ void BuildCameraRig(sa::World& world) {
     // The buildings focus through their link; world taps that end a drag are not clicks.
 
     sa::GameObject* configs = world.CreateObject("CameraConfigs");
-    // The agency map: the whole backdrop in view (as the camera starts), panned a little sideways
-    // and down toward the lower floors.
+    // The agency map: the plots in view as the camera starts, panned a little sideways and down
+    // to the places south of the plots (their last row stands at y = -13.8).
     auto* map = world.CreateObject("Map", configs)->AddComponent<game::CameraSwipeConfig>();
     map->defaultZoom = 9.6f;
     map->useDefaultPos = true;
     map->defaultPos = {0.f, 0.f, -10.f};
     map->minX = -2.f;
     map->maxX = 2.f;
-    map->minY = -2.f;
+    map->minY = -8.5f;
     map->maxY = 0.f;
 }
 
