@@ -86,6 +86,7 @@ void BuildAgencyMap(sa::World& world) {
         Sprite(plot, "agency_plot", 1);
         Tappable(plot, kBuildingSize);
         plot->AddComponent<game::DepartmentSlot>();
+        plot->AddComponent<game::WorldButton>();  // what a conversation's lock holds
         plot->AddComponent<game::DisableIfUnlocked>()->id = game::DepartmentSlot::TakenFlag(*plot);
     }
 
@@ -115,6 +116,9 @@ void BuildAgencyMap(sa::World& world) {
         building->scene = interior->handle();
         building->externalScene = map->handle();
         building->showDepartmentTutorial = std::string(d.code) == "StarExploration";
+        // After the building: a tap reaches the building first, which rebinds the enter button, and
+        // then the world button's listeners (a conversation hooks that enter button there).
+        o->AddComponent<game::WorldButton>();
     }
 }
 

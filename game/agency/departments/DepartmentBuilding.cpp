@@ -10,6 +10,7 @@
 #include "game/agency/departments/IDepartmentConversations.h"
 #include "game/core/startup/BlackScreenTransition.h"
 #include "game/core/store/Player.h"
+#include "game/presentation/buttons/WorldButton.h"
 #include "game/presentation/buttons/PressButton.h"
 
 namespace game {
@@ -70,6 +71,7 @@ std::string DepartmentBuilding::Picture() const {
 }
 
 void DepartmentBuilding::OnWorldClick() {
+    if (!WorldButton::TapAllowed(gameObject())) return;  // held by a conversation's lock, or a drag's end
     PressButton* enter = enterButton.get();
     sa::GameObject* marker = iconObj.get();
     if (AgencyCamera::FocusSwitch(gameObject())) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/agency/departments/DepartmentBuyDialog.h"
 #include "game/core/store/Player.h"
+#include "game/presentation/buttons/WorldButton.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ bool DepartmentSlot::IsTaken(const sa::GameObject& plot) {
 }
 
 void DepartmentSlot::OnWorldClick() {
+    if (!WorldButton::TapAllowed(gameObject())) return;  // held by a conversation's lock, or a drag's end
     if (IsTaken(gameObject())) return;
     if (DepartmentBuyDialog* dialog = DepartmentBuyDialog::Find()) dialog->Show(gameObject());
 }
