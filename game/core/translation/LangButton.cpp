@@ -36,8 +36,13 @@ void LangButton::SetLang(const std::string& lang) {
 }
 
 void LangButton::Start() {
-    if (GetLang() != kUndefined) {
-        if (sa::GameObject* skip = skipButton.get()) skip->SetActive(true);
+    if (const std::string stored = GetLang(); stored != kUndefined) {
+        if (sa::GameObject* skip = skipButton.get()) {
+            skip->SetActive(true);
+            // Skip keeps the language chosen last, so it speaks that language already.
+            if (auto* label = skip->GetComponentInChildren<sa::Label>(true))
+                label->SetText(Translation::TranslateIn(stored, label->text()));
+        }
     }
     if (auto* button = gameObject().GetComponent<sa::Button>()) {
         button->onClick.AddListener([self = sa::Handle<LangButton>(this)] {

@@ -151,3 +151,15 @@ std::vector<std::string> Translation::Languages() {
 }
 
 }  // namespace game
+
+namespace game {
+
+std::string Translation::TranslateIn(const std::string& lang, std::string_view englishSentence) {
+    const std::string current = CURRENT_LANG;
+    CURRENT_LANG = lang;
+    std::string out = Translate(englishSentence);
+    CURRENT_LANG = current;
+    return out;
+}
+
+}  // namespace game

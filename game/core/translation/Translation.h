@@ -27,6 +27,8 @@ class Translation {
 
     // The sentence in the current language; a sentence the table lacks comes back without its tags.
     static std::string Translate(std::string_view englishSentence);
+    // The sentence in the given language, whatever the current one is.
+    static std::string TranslateIn(const std::string& lang, std::string_view englishSentence);
     // Whether the text, normalised, is a sentence of the English column.
     static bool IsInEnglish(std::string_view text);
     static std::map<std::string, std::string> GetLanguageValues(std::string_view lang);

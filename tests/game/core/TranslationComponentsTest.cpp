@@ -30,8 +30,8 @@ class TranslationComponentsTest : public ::testing::Test {
             sa::StoreOptions{dir_ / "prefs.db", dir_ / "prefs.key", {}, true});
         PlayerStore::SetStore(store_.get());
         ASSERT_TRUE(Translation::LoadFromText(R"json({
-            "en-US": {"theme": "Select planet theme", "play": "Play"},
-            "pt-BR": {"theme": "Escolha o tema do planeta", "play": "Jogar"}})json"));
+            "en-US": {"theme": "Select planet theme", "play": "Play", "skip": "Skip"},
+            "pt-BR": {"theme": "Escolha o tema do planeta", "play": "Jogar", "skip": "Pular"}})json"));
         world = std::make_unique<sa::World>();
     }
     void TearDown() override {
@@ -81,6 +81,7 @@ TEST_F(TranslationComponentsTest, TextTranslaterTranslatesEnglishLabelsThenGoes)
 struct BeginScreen {
     sa::GameObject* languages = nullptr;  // the language buttons' parent
     sa::GameObject* skip = nullptr;
+    sa::Label* skipText = nullptr;
     sa::Label* title = nullptr;
     std::vector<sa::GameObject*> themes;
     sa::Button* play = nullptr;
@@ -103,6 +104,7 @@ void Build(sa::World& world, BeginScreen& s) {
         s.themes.back()->SetActive(false);
     }
     s.skip = world.CreateObject("Skip");
+    s.skipText = world.CreateObject("Text", s.skip)->AddComponent<sa::Label>("Skip");
     s.skip->SetActive(false);
     s.play = world.CreateObject("Play")->AddComponent<sa::Button>();
     s.play->onClick.AddListener([&s] { ++s.plays; });
@@ -142,8 +144,11 @@ TEST_F(TranslationComponentsTest, SkipTakesTheStoredLanguageOrEnglish) {
         const char* stored;  // nullptr: nothing stored
         const char* chosen;
         bool skipShown;
+        const char* skipText;  // in the language it keeps, before any choice is made
     };
-    const Case cases[] = {{nullptr, "en-US", false}, {"Undefined", "en-US", false}, {"pt-BR", "pt-BR", true}};
+    const Case cases[] = {{nullptr, "en-US", false, "Skip"},
+                          {"Undefined", "en-US", false, "Skip"},
+                          {"pt-BR", "pt-BR", true, "Pular"}};
     for (const Case& c : cases) {
         world.reset();  // worlds go in the reverse order of their making
         world = std::make_unique<sa::World>();
@@ -153,6 +158,8 @@ TEST_F(TranslationComponentsTest, SkipTakesTheStoredLanguageOrEnglish) {
         Build(*world, s);
         Frames(1);
         EXPECT_EQ(s.skip->activeSelf(), c.skipShown) << (c.stored ? c.stored : "none");
+        EXPECT_EQ(s.skipText->text(), c.skipText);
+        EXPECT_EQ(Translation::CURRENT_LANG, "es-ES") << "showing Skip changes no language";
         s.portuguese->Skip();
         EXPECT_EQ(Translation::CURRENT_LANG, c.chosen);
         EXPECT_EQ(s.plays, 1);
