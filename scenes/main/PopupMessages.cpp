@@ -22,7 +22,7 @@ void PopupMessages::ShowWarning(const std::string& labelText) {
 void PopupMessages::ShowSuccess(const std::string& text) {
     sa::GameObject* s = success_.get();
     if (!s) return;
-    s->GetComponent<sa::Label>()->SetText(text);
+    s->GetComponentInChildren<sa::Label>(true)->SetText(text);
     // A new line shows its whole time, even over one still fading.
     s->SetActive(false);
     s->SetActive(true);

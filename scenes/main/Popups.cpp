@@ -1,4 +1,6 @@
 #include "engine/ui/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/SafeArea.h"
 #include "game/core/startup/ExceptionHandle.h"
 #include "game/presentation/effects/FadeOutAfter.h"
 #include "game/core/translation/TextTranslater.h"
@@ -40,9 +42,16 @@ void BuildPopups(sa::World& world) {
     warnText->SetSiblingIndex(0);
     AddLabel(warnText, "", type::kBody, palette::kWarning, true);
 
-    // The success line in the middle of the screen: it stays a second and a half, then fades out.
-    sa::GameObject* success = MakeRect(canvas, "CenterScreenWarn", anchor::kCenter, {0.f, 300.f}, {1000.f, 120.f});
-    AddLabel(success, "", type::kHeading, palette::kXp, true);
+    // The success line stays a second and a half, then fades out. It lies over the HUD's date line,
+    // where no pop-up or panel reaches, so it never hides a title; touches go through it.
+    sa::GameObject* toasts = MakeFill(canvas, "Toasts");
+    toasts->AddComponent<sa::SafeArea>();
+    sa::GameObject* success = MakeRect(toasts, "CenterScreenWarn", anchor::kTop, {0.f, -226.f}, {1016.f, 112.f});
+    AddImage(success, sa::Color::White(), "panel", 64.f)->SetRaycastTarget(false);
+    auto* group = success->AddComponent<sa::CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    group->SetInteractable(false);
+    AddLabel(MakeFill(success, "Text", 16.f), "", type::kHeading, palette::kXp, true);
     auto* fade = success->AddComponent<game::FadeOutAfter>();
     fade->interval = 1.5f;
     fade->fadeDuration = 0.5f;

@@ -4,32 +4,44 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/util/MathUtil.h"
 
 namespace game {
 
+float FadeOutAfter::Alpha() const {
+    if (const auto* group = gameObject().GetComponent<sa::CanvasGroup>()) return group->alpha();
+    if (const auto* g = gameObject().GetComponent<sa::Graphic>()) return g->alpha();
+    return 1.f;
+}
+
+void FadeOutAfter::SetAlpha(float a) {
+    // A group fades everything under it (a line with its backing); else the object's own graphic.
+    if (auto* group = gameObject().GetComponent<sa::CanvasGroup>()) return group->SetAlpha(a);
+    if (auto* g = gameObject().GetComponent<sa::Graphic>()) g->SetAlpha(a);
+}
+
 void FadeOutAfter::Awake() {
-    if (auto* g = gameObject().GetComponent<sa::Graphic>()) restAlpha_ = g->alpha();
+    restAlpha_ = Alpha();
 }
 
 void FadeOutAfter::OnEnable() {
     // Shown again after a fade, it starts from its own alpha rather than staying invisible.
-    if (auto* g = gameObject().GetComponent<sa::Graphic>()) g->SetAlpha(restAlpha_);
+    SetAlpha(restAlpha_);
     StartRoutine(Run());
 }
 
 sa::Routine FadeOutAfter::Run() {
     co_await sa::WaitSeconds{interval};
-    auto* g = gameObject().GetComponent<sa::Graphic>();
-    const float start = g ? g->alpha() : 1.f;
+    const float start = Alpha();
     float t = 0.f;
     while (t < fadeDuration) {
         co_await sa::WaitFrame{};
         t += world().deltaTime();
-        if (g) g->SetAlpha(sa::MathUtil::Lerp(start, kFadedAlpha, std::min(t / fadeDuration, 1.f)));
+        SetAlpha(sa::MathUtil::Lerp(start, kFadedAlpha, std::min(t / fadeDuration, 1.f)));
     }
-    if (g) g->SetAlpha(kFadedAlpha);
+    SetAlpha(kFadedAlpha);
     if (disableAfter) gameObject().SetActive(false);
 }
 

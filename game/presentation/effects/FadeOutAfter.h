@@ -3,7 +3,7 @@
 
 namespace game {
 
-// Shown, it waits, fades its graphic out and (disableAfter) hides its object.
+// Shown, it waits, fades its graphic (or its canvas group) out and (disableAfter) hides its object.
 class FadeOutAfter : public sa::Component {
   public:
     float interval = 0.f;      // seconds before the fade
@@ -18,6 +18,8 @@ class FadeOutAfter : public sa::Component {
 
   private:
     sa::Routine Run();
+    float Alpha() const;
+    void SetAlpha(float a);
 
     float restAlpha_ = 1.f;
 };

@@ -3,6 +3,7 @@
 
 #include "EffectFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/world2d/WorldTap.h"
 #include "game/presentation/camera/CameraSwipe.h"
 #include "game/core/economy/MoneyMiddleware.h"
@@ -117,18 +118,20 @@ TEST_F(EffectBubble, ADragOrALockLeavesTheBubbleWaiting) {
 // The success line stays, fades out and hides two seconds after it shows; a new line starts its time
 // again, even over one still fading.
 TEST_F(EffectBubble, TheSuccessLineFadesOutAfterItsTimeAndANewOneStartsAgain) {
-    sa::GameObject* line = Find("Popups/CenterScreenWarn");
-    auto* label = line->GetComponent<sa::Label>();
+    sa::GameObject* line = Find("Popups/Toasts/CenterScreenWarn");
+    auto* label = line->GetComponentInChildren<sa::Label>(true);
+    auto* group = line->GetComponent<sa::CanvasGroup>();
     Player::ShowSuccess("Saved");
     Frames(1);
     EXPECT_TRUE(line->activeSelf());
     EXPECT_EQ(label->text(), "Saved");
     Frames(100);  // 1.7 s: fading
     EXPECT_TRUE(line->activeSelf());
-    EXPECT_LT(label->alpha(), 1.f);
+    EXPECT_LT(group->alpha(), 1.f);  // the line and its backing fade together
     Player::ShowSuccess("Again");
     Frames(1);
-    EXPECT_FLOAT_EQ(label->alpha(), 1.f);
+    EXPECT_EQ(label->text(), "Again");
+    EXPECT_FLOAT_EQ(group->alpha(), 1.f);
     Frames(100);
     EXPECT_TRUE(line->activeSelf());
     Frames(30);
