@@ -32,8 +32,11 @@ void MissionCompletion::Complete(const Mission& mission) {
     Player::AddtMoney(mission.moneyReward, centre, true, true);
     MissionList::SIGNAL_REFRESH = true;  // the list rebuilds itself with this one done
     Player::Increase(MissionBook::kCompletedStat, 1);
-    // The title keeps its colour tags; the words around it follow the language.
-    Player::ShowSuccess(Translation::Translate(kCompleteMessage) + mission.title);
+    // The line follows the language, the title too where the table has it; a title it lacks keeps
+    // its colour tags as they are.
+    const std::string title =
+        Translation::IsInEnglish(mission.title) ? Translation::Translate(mission.title) : mission.title;
+    Player::ShowSuccess(Translation::Translate(kCompleteMessage) + title);
 }
 
 bool MissionCompletion::InterpretMissionRequire(const Mission& mission) {

@@ -8,6 +8,7 @@
 #include "game/discoveries/ShopManager.h"
 #include "game/goals/MissionManager.h"
 #include "game/goals/missions/MissionBook.h"
+#include "game/core/translation/Translation.h"
 #include "game/goals/missions/MissionCompletion.h"
 #include "game/goals/ui/MissionList.h"
 #include "tests/game/discoveries/DiscoveryFixture.h"
@@ -62,6 +63,17 @@ TEST_F(MissionCompletionTest, MainMissionMessageKeepsItsColourTags) {
     MissionCompletion::TryAndUnlockOne("completed_all_puzzles");
     EXPECT_EQ(successes,
               std::vector<std::string>{"Mission complete: <color=cyan>Complete all puzzles</color>"});
+}
+
+TEST_F(MissionCompletionTest, TheLineAndTheTitleFollowTheLanguage) {
+    ASSERT_TRUE(Translation::LoadFromText(R"json({
+        "en-US": {"done": "Mission complete: ", "m": "Get 10 cryptocurrencies"},
+        "pt-BR": {"done": "Missão cumprida: ", "m": "Obtenha 10 criptomoedas"}})json"));
+    Translation::CURRENT_LANG = "pt-BR";
+    MissionCompletion::TryAndUnlockOne("get_10_crypto");
+    Translation::CURRENT_LANG = Translation::kEnglish;
+    Translation::LoadFromText("{}");
+    EXPECT_EQ(successes, std::vector<std::string>{"Missão cumprida: Obtenha 10 criptomoedas"});
 }
 
 TEST_F(MissionCompletionTest, ItemNoMissionWaitsForOnlyUnlocksItself) {
