@@ -44,7 +44,8 @@ void BuildDialogBox(sa::World& world) {
     safe->AddComponent<sa::SafeArea>();
 
     sa::GameObject* box = MakeRect(safe, "Box", anchor::kBottom, {0.f, 32.f}, {1016.f, 520.f});
-    AddPanel(box);
+    // Opaque: a pointed-at target under the box must not show through it as if it were in reach.
+    AddImage(box, sa::Color::White(), "dialog_box", 64.f)->SetRaycastTarget(true);
     box->AddComponent<sa::CanvasGroup>();
     box->AddComponent<sa::Animator>();
     box->AddComponent<game::DialogTouch>();
@@ -71,6 +72,7 @@ void BuildDialogBox(sa::World& world) {
     dialog->mouth = sa::Handle<game::DialogMouth>(mouth);
     dialog->audioFade = sa::Handle<game::DialogVoice>(voice);
     dialog->continueHint = sa::Handle<sa::GameObject>(hint);
+    dialog->clearTopOffset = 448.f;  // under the top bar and the news ticker
     box->SetActive(false);
 
     AddHelpButton(world);

@@ -1,5 +1,7 @@
 #include "game/goals/tutorial/TutorialManager.h"
 
+#include "game/presentation/dialog/Dialog.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/core/store/ManagerLookup.h"
+#include "game/presentation/dialog/Dialog.h"
 #include "game/presentation/effects/ScreenPlacement.h"
 
 namespace game {
@@ -32,6 +35,7 @@ void TutorialManager::FocusOnScreen(sa::GameObject* screenTarget) {
 
 void TutorialManager::Hide() {
     if (sa::GameObject* pointer = tutorialFocus.get()) pointer->SetActive(false);
+    if (Dialog* box = Dialog::GetDialog()) box->KeepClearOf(std::nullopt);
 }
 
 bool TutorialManager::Showing() const {
@@ -74,6 +78,8 @@ void TutorialManager::Follow() {
         if (!centre) return;
         at = *centre;
     }
+    // The conversation box makes way for what the player must see and tap.
+    if (Dialog* box = Dialog::GetDialog()) box->KeepClearOf(at);
     const float bob = kBobPixels * 0.5f * (1.f + std::sin(time_ * kBobPerSecond));
     at.y += bob;
     ScreenPlacement::Place(*pointer, at);

@@ -160,6 +160,7 @@ std::string Dialog::ShownText() const {
 }
 
 void Dialog::Update(float dt) {
+    PlaceClear();
     if (!show) return;
     const DialogGuide* page = Page();
     if (!page) {
@@ -198,6 +199,39 @@ void Dialog::Update(float dt) {
     if (!shown.empty() && shown.back() >= 0xD800 && shown.back() <= 0xDBFF) shown.remove_suffix(1);
     SetLabel(sa::Utf16::ToUtf8(shown));
     count += dt;
+}
+
+void Dialog::KeepClearOf(std::optional<sa::Vec2> screenPoint) {
+    sa::GameObject* box = dialog.get();
+    auto* rt = box ? box->GetComponent<sa::RectTransform>() : nullptr;
+    if (!rt || clearTopOffset <= 0.f) return;
+    if (!movedClear_) {
+        homeRect_ = rt->ScreenRect();
+        home_ = {rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->anchoredPosition()};
+    }
+    wantClear_ = screenPoint && homeRect_.Contains(*screenPoint);
+    PlaceClear();
+}
+
+void Dialog::PlaceClear() {
+    if (wantClear_ == movedClear_) return;
+    sa::GameObject* box = dialog.get();
+    auto* rt = box ? box->GetComponent<sa::RectTransform>() : nullptr;
+    if (!rt) return;
+    // Not while it pops in or out: the animation poses it from where it stood when it began.
+    auto* anim = box->GetComponent<sa::Animator>();
+    if (anim && anim->playing()) return;
+    movedClear_ = wantClear_;
+    if (movedClear_) {
+        rt->SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
+        rt->SetPivot({0.5f, 1.f});
+        rt->SetAnchoredPosition({0.f, -clearTopOffset});
+    } else {
+        rt->SetAnchors(home_.anchorMin, home_.anchorMax);
+        rt->SetPivot(home_.pivot);
+        rt->SetAnchoredPosition(home_.position);
+    }
+    if (anim) anim->Reset();  // its next pose starts from the new place
 }
 
 void Dialog::SetTouch(bool on) {

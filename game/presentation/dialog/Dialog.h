@@ -1,4 +1,8 @@
 #pragma once
+#include <optional>
+
+#include "engine/util/Rect.h"
+#include "engine/util/Vec2.h"
 #include <string>
 #include <vector>
 
@@ -42,6 +46,9 @@ class Dialog : public sa::Component {
     sa::Handle<sa::Image> character;
     sa::Handle<DialogVoice> audioFade;
     sa::Handle<sa::GameObject> continueHint;  // shown while a complete page waits for a touch
+    // Where the box goes while a pointed-at target lies under its place at the bottom: this far below
+    // the top of its parent, in canvas units (0: it never moves).
+    float clearTopOffset = 0.f;
 
     static Dialog* GetDialog();
 
@@ -60,6 +67,10 @@ class Dialog : public sa::Component {
     bool IsOpen() const { return open_; }
     // What the text label shows.
     std::string ShownText() const;
+    // Keeps the box off a screen point (pixels, bottom-left origin) the player must see and tap:
+    // at the top while the point lies under its place at the bottom, there again otherwise.
+    void KeepClearOf(std::optional<sa::Vec2> screenPoint);
+    bool MovedClear() const { return movedClear_; }
 
   protected:
     void Update(float dt) override;
@@ -78,6 +89,13 @@ class Dialog : public sa::Component {
     static inline sa::Handle<Dialog> reference_;
     unsigned conversation_ = 0;  // counts Show and Hide, so an action that starts or ends one is seen
     bool open_ = false;
+    void PlaceClear();
+    bool movedClear_ = false;
+    bool wantClear_ = false;
+    sa::Rect homeRect_{};  // the box's screen rect at the bottom, taken while it is there
+    struct Placement {
+        sa::Vec2 anchorMin, anchorMax, pivot, position;
+    } home_{};
 };
 
 }  // namespace game
