@@ -59,7 +59,7 @@ class ShopManager : public sa::Component {
     static constexpr const char* kGreaterValuation = "GreaterValuation";
     static constexpr const char* kOresCache = CatalogueKeys::kOresCache;
 
-  private:
+    // The money reward effect of a sale (only shows; the balance is not touched).
     static void MoneyEffect(sa::Vec3 pos, int coins);
 };
 

@@ -7,6 +7,7 @@
 #include "game/core/signals/IMissionSignal.h"
 #include "game/discoveries/DiscoveriesServices.h"
 #include "game/discoveries/IFeaturedPlanetList.h"
+#include "game/discoveries/planets/FeaturedPlanetChoice.h"
 #include "game/goals/missions/MissionGoalSignal.h"
 #include "game/presentation/PresentationServices.h"
 #include "game/presentation/effects/ICoinMarket.h"
@@ -27,14 +28,16 @@ void BindMainServices(sa::Services& services) {
 
     services.Bind<game::IMissionSignal>(std::make_shared<game::MissionGoalSignal>());
     services.Bind<game::IUnlockListener>(std::make_shared<game::UnlockedObjects>());
+    // One pick of the robot expedition's planet, whichever featured planet list made it.
+    auto featured = std::make_shared<game::FeaturedPlanetChoice>();
+    services.Bind<game::IFeaturedPlanetList>(featured);
+    services.Bind<game::FeaturedPlanetChoice>(featured);
 
     // Screens that come later; until then what would reach them does nothing, and says so in the log.
     services.Absent<game::ICorporationOffers>(
         "the corporations are not built yet: an item button marked as a corporation offer is removed");
     services.Absent<game::ICorporationDialog>("the corporations are not built yet: no corporation dialog opens");
     services.Absent<game::ISingleTableDialog>("the single tables' upgrade dialog is not built yet");
-    services.Absent<game::IFeaturedPlanetList>(
-        "the featured planet list of the robot expeditions is not built yet");
 }
 
 }  // namespace scenes

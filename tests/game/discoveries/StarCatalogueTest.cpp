@@ -40,6 +40,7 @@ TEST_F(CatalogueTest, LightRecordsAreCountedAndTheFirstPlanetOfAClassIsFeatured)
     struct FeaturedList final : IFeaturedPlanetList {
         std::vector<std::string> told;
         void OnFeaturedPlanet(const std::string& key) override { told.push_back(key); }
+        std::optional<FeaturedPlanetSelection> Selected() override { return std::nullopt; }
     };
     auto list = std::make_shared<FeaturedList>();
     sa::World::Current()->services().Bind<IFeaturedPlanetList>(list);
