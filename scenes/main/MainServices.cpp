@@ -2,7 +2,6 @@
 
 #include "engine/core/Services.h"
 #include "game/agency/AgencyServices.h"
-#include "game/agency/departments/ICorporationDialog.h"
 #include "game/core/CoreServices.h"
 #include "game/core/signals/IMissionSignal.h"
 #include "game/discoveries/DiscoveriesServices.h"
@@ -11,7 +10,6 @@
 #include "game/goals/missions/MissionGoalSignal.h"
 #include "game/presentation/PresentationServices.h"
 #include "game/presentation/effects/ICoinMarket.h"
-#include "game/presentation/panels/ICorporationOffers.h"
 #include "game/presentation/visibility/UnlockedObjects.h"
 #include "game/tables/TablesServices.h"
 #include "game/tables/framework/ISingleTableDialog.h"
@@ -34,9 +32,6 @@ void BindMainServices(sa::Services& services) {
     services.Bind<game::FeaturedPlanetChoice>(featured);
 
     // Screens that come later; until then what would reach them does nothing, and says so in the log.
-    services.Absent<game::ICorporationOffers>(
-        "the corporations are not built yet: an item button marked as a corporation offer is removed");
-    services.Absent<game::ICorporationDialog>("the corporations are not built yet: no corporation dialog opens");
     services.Absent<game::ISingleTableDialog>("the single tables' upgrade dialog is not built yet");
 }
 
