@@ -66,7 +66,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
      "a flip-book on an interface picture: no built screen has frame-by-frame interface art"},
     {"InterpolatePoints",
      "a glide between two points: nothing on the built screens moves back and forth"},
-    {"ItemButton", "one-time purchases (telescopes, corporations): their shop is not built"},
     {"LongProvider", "value display with no figure on the built screens (no statistics screen yet)"},
     {"Mouth", "the conversation box's mouth is drawn by DialogMouth, which swaps the mouth pictures"},
     {"NewTableDialog", "single fixed tables: wait for their discovery timer and their upgrade dialog"},
