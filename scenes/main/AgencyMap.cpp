@@ -26,6 +26,9 @@ constexpr float kHalf = 0.5f;
 // The plots, in world units: two rows of two with one between them, clear of the top and bottom bars.
 constexpr sa::Vec2 kPlots[] = {{-2.6f, 3.6f}, {2.6f, 3.6f}, {0.f, 0.15f}, {-2.6f, -3.3f}, {2.6f, -3.3f}};
 constexpr sa::Vec2 kBuildingSize{4.2f, 2.8f};
+// The HUD and news ticker cover the top 22.5 % of the screen: at the focus zoom (half-height 4) the
+// view shows 2.2 units above the building's centre; the emblem (radius 0.64) stays under that.
+constexpr float kEmblemY = 1.45f;
 // The southern lawn (1080 x 1200 px at 1x) starts where the first ground ends, at y = -9.6.
 constexpr float kSouthGroundY = -9.6f - 6.f;
 
@@ -90,10 +93,11 @@ void BuildAgencyMap(sa::World& world) {
         plot->AddComponent<game::DisableIfUnlocked>()->id = game::DepartmentSlot::TakenFlag(*plot);
     }
 
-    // The marker over a focused building: the object stands on the building, its emblem above the roof.
+    // The marker over a focused building: the object stands on the building, its emblem on the roof,
+    // low enough that the focused view (4 units above its centre) shows it below the HUD and ticker.
     sa::GameObject* marker = world.CreateObject("FocusMarker", map);
     sa::GameObject* emblem = world.CreateObject("Emblem", marker);
-    emblem->transform().SetLocalPosition({0.f, 2.1f, 0.f});
+    emblem->transform().SetLocalPosition({0.f, kEmblemY, 0.f});
     Sprite(emblem, "agency_icon_star", 5);
     marker->SetActive(false);
 
