@@ -45,10 +45,12 @@ void BuildHud(sa::World& world) {
     // Level: the star with the level number on it, the experience bar and its "xp/target" line.
     sa::GameObject* level = MakeRect(bar, "Level", anchor::kTopLeft, {36.f, -124.f}, {560.f, 88.f});
     sa::GameObject* star = MakeRect(level, "XPIcon", anchor::kLeft, {0.f, 0.f}, {88.f, 88.f});
-    AddImage(star, sa::Color::White(), "icon_xp");
-    auto* levelValue =
-        AddLabel(MakeFill(star, "Level"), "1", type::kSmall, palette::kSpaceDeep, true)->gameObject().AddComponent<
-            game::IntProvider>();
+    AddImage(star, sa::Color::White(), "hud_level_star");
+    // The number sits in the star's body (a little below its box's centre); three digits shrink.
+    auto* levelValue = AddLabel(MakeRect(star, "Level", anchor::kCenter, {0.f, -3.f}, {46.f, 36.f}), "1",
+                                type::kSmall, palette::kSpaceDeep, true)
+                           ->gameObject()
+                           .AddComponent<game::IntProvider>();
     levelValue->key = game::CoreKeys::kLevel;
     sa::GameObject* xpBar = MakeRect(level, "XPBar", anchor::kLeft, {104.f, 0.f}, {440.f, 44.f});
     auto* barGraphic = xpBar->AddComponent<sa::Bar>();
