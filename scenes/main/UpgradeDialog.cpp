@@ -189,12 +189,37 @@ void BuildUpgradeDialog(sa::World& world) {
     sa::Button* close = MakeButton(foot, "Close", "Close", anchor::kRight, {0.f, 0.f}, {260.f, 132.f}, false);
     Translated(close->gameObject().Find("Text")->GetComponent<sa::Label>());
 
+    // Removing loses the table's upgrades for a small refund: the foot asks first.
+    sa::GameObject* confirm = MakeRect(foot, "Confirm", anchor::kCenter, {0.f, 0.f}, {kRowWidth, 150.f});
+    AddPanel(confirm);
+    Translated(AddLabel(MakeRect(confirm, "Question", anchor::kLeft, {24.f, 0.f}, {420.f, 132.f}),
+                        "Remove this table? Its upgrades are lost.", type::kSmall, palette::kText, false,
+                        sa::UiAlign::MiddleLeft));
+    game::PressButton* yes =
+        MakePressButton(confirm, "Yes", "Remove", anchor::kRight, {-250.f, 0.f}, {230.f, 132.f}, false);
+    yes->gameObject().GetComponent<sa::Image>()->SetColor(palette::kWarning);
+    Translated(yes->gameObject().Find("Text")->GetComponent<sa::Label>());
+    game::PressButton* no =
+        MakePressButton(confirm, "No", "Keep", anchor::kRight, {-8.f, 0.f}, {230.f, 132.f}, false);
+    Translated(no->gameObject().Find("Text")->GetComponent<sa::Label>());
+    confirm->SetActive(false);
+    sa::Handle<sa::GameObject> confirmRef(confirm), removeRef(&remove->gameObject()),
+        closeRef(&close->gameObject());
+    auto asking = [confirmRef, removeRef, closeRef](bool on) {
+        if (sa::GameObject* o = confirmRef.get()) o->SetActive(on);
+        if (sa::GameObject* o = removeRef.get()) o->SetActive(!on);
+        if (sa::GameObject* o = closeRef.get()) o->SetActive(!on);
+    };
+
     dialog->layout = list->handle();
     dialog->dialogChild = panel->handle();
     dialog->telescopeList = panel->Find("Telescopes")->handle();
 
     sa::Handle<game::TUpgradeDialog> ref(dialog);
-    remove->onClick.AddListener([ref] {
+    remove->onClick.AddListener([asking] { asking(true); });
+    no->onClick.AddListener([asking] { asking(false); });
+    yes->onClick.AddListener([ref, asking] {
+        asking(false);
         if (game::TUpgradeDialog* d = ref.get()) d->Remove();
     });
     close->onClick.AddListener([ref] {
@@ -202,7 +227,8 @@ void BuildUpgradeDialog(sa::World& world) {
     });
     // Closed by any way (another panel opening included), the dialog lets go of its table and the
     // camera.
-    panel->AddComponent<game::EventOnDisable>()->eventOnDisable.AddListener([ref] {
+    panel->AddComponent<game::EventOnDisable>()->eventOnDisable.AddListener([ref, asking] {
+        asking(false);  // opened again, it asks nothing until Remove is pressed again
         if (game::TUpgradeDialog* d = ref.get(); d && d->IsOpen()) d->Hide();
     });
     panel->SetActive(false);
