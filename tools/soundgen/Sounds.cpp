@@ -167,6 +167,43 @@ Buffer Voice() {
     return Finish(std::move(b), 0.002, 0.015);
 }
 
+// The gallery's laser: a bright zap falling fast, over a short hiss.
+Buffer Laser() {
+    Buffer b = MakeBuffer(0.22);
+    Note zap;
+    zap.length = 0.22;
+    zap.freq = 1800;
+    zap.freqEnd = 260;
+    zap.glide = 0.18;
+    zap.decay = 0.08;
+    zap.attack = 0.001;
+    zap.release = 0.03;
+    zap.partials = kSoftSquare;
+    AddNote(b, zap);
+    Rng rng(37);
+    AddNoise(b, {.start = 0.0, .length = 0.05, .amp = 0.3, .decay = 0.015, .centre = 5200, .q = 1.5}, rng);
+    return Finish(std::move(b));
+}
+
+// The rover setting off: a low motor that rises and purrs.
+Buffer Rover() {
+    Buffer b = MakeBuffer(0.28);
+    Note motor;
+    motor.length = 0.28;
+    motor.freq = 70;
+    motor.freqEnd = 120;
+    motor.glide = 0.2;
+    motor.attack = 0.02;
+    motor.release = 0.06;
+    motor.tremoloRate = 28;
+    motor.tremoloDepth = 0.5;
+    motor.partials = {{1, 1.0}, {2, 0.6}, {3, 0.35}, {4, 0.2}, {6, 0.08}};
+    AddNote(b, motor);
+    Rng rng(41);
+    AddNoise(b, {.start = 0.0, .length = 0.28, .amp = 0.15, .decay = 0.2, .centre = 900, .q = 0.8}, rng);
+    return Finish(std::move(b), 0.01, 0.03);
+}
+
 }  // namespace
 
 const std::vector<SoundDef>& AllSounds() {
@@ -175,6 +212,8 @@ const std::vector<SoundDef>& AllSounds() {
         {"sound_money", Money},   {"sound_coin", Coin},
         {"sound_xp", Xp},         {"sound_levelup", LevelUp},
         {"sound_voice", Voice},   {"music_menu", MakeMenuMusic},
+        {"sound_laser", Laser},
+        {"sound_rover", Rover},
     };
     return sounds;
 }

@@ -26,6 +26,7 @@ const Expect kSounds[] = {
     {"sound_button", 0.03, 0.3}, {"sound_buy", 0.1, 0.3},    {"sound_money", 0.1, 0.3},
     {"sound_coin", 0.1, 0.3},    {"sound_xp", 0.1, 0.3},     {"sound_levelup", 0.15, 0.3},
     {"sound_voice", 0.05, 0.12}, {"music_menu", 16.0, 20.0},
+    {"sound_laser", 0.1, 0.3},   {"sound_rover", 0.1, 0.3},
 };
 
 class SoundgenTest : public ::testing::Test {
