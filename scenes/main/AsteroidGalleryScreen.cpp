@@ -51,6 +51,8 @@ sa::GameObject* MakeAsteroid(sa::World& world, sa::GameObject* parent) {
     a->AddComponent<game::MultiTag>()->tags = {game::AsteroidGallery::kAsteroidTag};
     a->AddComponent<game::AsteroidSpin>()->degreesPerSecond = 0.6f;
     sa::GameObject* hit = world.CreateObject("Hit", a);
+    hit->transform().SetLocalPosition({0.25f, -0.2f, 0.f});
+    hit->transform().SetLocalScale({0.6f, 0.6f, 1.f});
     auto* mark = hit->AddComponent<sa::SpriteRenderer>();
     mark->SetSprite("arcade_hit");
     mark->SetEnabled(false);
@@ -82,7 +84,7 @@ sa::GameObject* BuildGalleryUi(sa::World& world, game::AsteroidMinigame* gallery
     sa::GameObject* canvas = MakeCanvas(world, "GalleryUi", 30);
     sa::GameObject* safe = MakeFill(canvas, "SafeArea");
     safe->AddComponent<sa::SafeArea>();
-    sa::GameObject* head = MakeRect(safe, "Head", anchor::kTop, {0.f, -352.f}, {1016.f, 190.f});
+    sa::GameObject* head = MakeRect(safe, "Head", anchor::kTop, {0.f, -440.f}, {1016.f, 190.f});
     AddImage(head, palette::kPanel, "panel", 64.f);
     AddLabel(MakeRect(head, "Title", anchor::kTop, {30.f, -14.f}, {860.f, 80.f}), "Asteroid gallery",
              type::kHeading, palette::kText, true)
@@ -131,7 +133,7 @@ void BuildAsteroidGallery(sa::World& world) {
     sa::GameObject* aim = place("CrossHair", kAim);
     sa::SpriteRenderer* crossHair = Sprite(aim, "arcade_crosshair", 0);
     crossHair->sortingLayerName = "Foreground";
-    Sprite(place("Cannon", {0.f, -4.9f, 0.f}), "arcade_cannon", 5);
+    Sprite(place("Cannon", {0.f, -3.3f, 0.f}), "arcade_cannon", 5);
     sa::GameObject* sky = place("SkyWindow", {0.f, 2.5f, 0.f});
 
     auto* gallery = root->AddComponent<game::AsteroidMinigame>();

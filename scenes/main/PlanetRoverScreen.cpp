@@ -61,7 +61,7 @@ sa::GameObject* BuildRoverUi(sa::World& world) {
     sa::GameObject* canvas = MakeCanvas(world, "RoverUi", 30);
     sa::GameObject* safe = MakeFill(canvas, "SafeArea");
     safe->AddComponent<sa::SafeArea>();
-    sa::GameObject* head = MakeRect(safe, "Head", anchor::kTop, {0.f, -352.f}, {1016.f, 190.f});
+    sa::GameObject* head = MakeRect(safe, "Head", anchor::kTop, {0.f, -440.f}, {1016.f, 190.f});
     AddImage(head, palette::kPanel, "panel", 64.f);
     AddLabel(MakeRect(head, "Title", anchor::kTop, {0.f, -14.f}, {900.f, 80.f}), "Planet rover", type::kHeading,
              palette::kText, true)

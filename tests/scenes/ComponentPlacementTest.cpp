@@ -58,7 +58,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
      "a button that shows, hides or flips a group: the built panels open and close through DialogEnableHelper"},
     {"EventOnInterval",
      "a delayed scene event: the begin screen and loading screen run their timings in their own code"},
-    {"Follow", "the reward icons fly by their own code; the asteroid minigame is not built"},
     {"FollowScreenInWorldWithTag",
      "a marker that tracks a tagged world object on screen: no built screen tracks one (the bubbles are world buttons)"},
     {"GroupButton", "no built screen offers a choice stored under a key"},

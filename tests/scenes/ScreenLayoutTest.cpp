@@ -66,7 +66,13 @@ const Stop kStops[] = {
     {"market", "tap HUD/SafeArea/BottomBar/MarketButton\nwait 1\n"},
     {"settings", "tap HUD/SafeArea/BottomBar/SettingsButton\nwait 1\n"},
     {"conversation", "tap SettingsCanvas/SafeArea/SettingsPanel/Close\nwait 1\ntap HUD/SafeArea/BottomBar/Help\nwait 8\n"},
+    {"arcade", "drag 540 1500 540 300 0.5\nwait 1.5\ntap AgencyMap/Arcade\nwait 1\n"},
+    {"gallery", "tap ArcadeMenu/SafeArea/Panel/Gallery/Play\nwait 2\ntap GalleryUi/SafeArea/Fire\nwait 10\n"},
+    {"rover",
+     "tap GalleryUi/SafeArea/Back\nwait 2\ndrag 540 1500 540 300 0.5\nwait 1.5\ntap AgencyMap/Arcade\nwait 1\n"
+     "tap ArcadeMenu/SafeArea/Panel/Rover/Play\nwait 2\ntap-at 800 800\nwait 2\n"},
     {"department",
+     "tap RoverUi/SafeArea/Back\nwait 2\n"
      "tap AgencyMap/Plot1\nwait 0.5\n"
      "tap DepartmentUi/DepartmentBuyDialog/Offers/StarExploration/Price\nwait 0.5\n"
      "tap DepartmentUi/NewDepartment/Close\nwait 0.5\n"
