@@ -40,6 +40,7 @@ const std::vector<std::string> kSkyFloors{"StarExplorationDepartment", "Extrapla
                                           "AtmosphericDefenseDepartment", "ExtraterrestrialDepartment"};
 const std::vector<std::string> kAccounting{"AccountingDepartment"};
 const std::vector<std::string> kDefense{"AtmosphericDefenseDepartment"};
+const std::vector<std::string> kAlien{"ExtraterrestrialDepartment"};
 const Offer kOffers[] = {
     {"TAsteroidFinder", "Asteroid finder", "Finds asteroids with a telescope", "table_icon_asteroid", 1000,
      1, nullptr, kSkyFloors},
@@ -57,6 +58,8 @@ const Offer kOffers[] = {
      kAccounting},
     {"TAntiAsteroid", "Meteor defence", "Shoots down meteors for the defence service", "table_icon_defense",
      10000, 8, nullptr, kDefense},
+    {"TAlienDecryptor", "Alien decryptor", "Deciphers the alien code word by word", "table_icon_decryptor",
+     50000, 12, nullptr, kAlien},
 };
 
 sa::Label* Translated(sa::Label* label) {

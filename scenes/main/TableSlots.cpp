@@ -21,6 +21,7 @@
 #include "game/tables/kinds/TAsteroidFinder.h"
 #include "game/tables/kinds/TGalaxyFinder.h"
 #include "game/tables/kinds/TPlanetFinder.h"
+#include "game/tables/service/TAlienDecryptor.h"
 #include "game/tables/service/TAntiAsteroid.h"
 #include "game/tables/service/TAutoSeller.h"
 #include "game/tables/service/TCryptoCurrencyMiner.h"
@@ -272,6 +273,7 @@ void BuildTableSlots(sa::World& world) {
         sign->transform().SetLocalScale({1.f, 1.f, 1.f});
         o->GetComponent<game::TAntiAsteroid>()->requireService = sign->handle();
     });
+    RegisterKind<game::TAlienDecryptor>("TAlienDecryptor", "table_decryptor");
     auto& sprites = sa::SpriteLibrary::Default();
     sprites.Add("sprite_asteroid_0", sprites.Get("table_fx_asteroid"));
     sprites.Add("energy_icon_no", sprites.Get("table_energy_no"));

@@ -1,6 +1,7 @@
 #include "game/tables/service/ServiceKinds.h"
 
 #include "game/tables/framework/TableKinds.h"
+#include "game/tables/service/TAlienDecryptor.h"
 #include "game/tables/service/TAntiAsteroid.h"
 #include "game/tables/service/TAutoSeller.h"
 #include "game/tables/service/TCryptoCurrencyMiner.h"
@@ -15,6 +16,7 @@ void ServiceKinds::Register() {
     TableKinds::Default().RegisterBare<TAutoSeller>("TAutoSeller");
     TableKinds::Default().RegisterBare<TEnergizer>("TEnergizer");
     TableKinds::Default().RegisterBare<TAntiAsteroid>("TAntiAsteroid");
+    TableKinds::Default().RegisterBare<TAlienDecryptor>("TAlienDecryptor");
 }
 
 }  // namespace game
