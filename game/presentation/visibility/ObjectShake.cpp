@@ -1,6 +1,8 @@
 #include "game/presentation/visibility/ObjectShake.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/util/Random.h"
 
 namespace game {
@@ -10,6 +12,7 @@ void ObjectShake::Shake() {
     // Shaken before its first start (shown and shaken in one go): the pose to return to is this one.
     RememberStartPose();
     originPosition_ = transform().position();
+    if (const auto* rect = gameObject().GetComponent<sa::RectTransform>()) originAnchored_ = rect->anchoredPosition();
     originRotation_ = transform().rotation();
     intensity_ = shake_intensity;
     if (stopRoutine_ != 0) StopRoutine(stopRoutine_);
@@ -25,7 +28,13 @@ void ObjectShake::Update(float) {
     const float i = intensity_;
     if (i <= 0.f) return;
     sa::Random& random = sa::Random::Default();
-    transform().SetPosition(originPosition_ + random.InsideUnitSphere() * i);
+    // An interface element is placed by its rect, not by its transform: its rect jitters.
+    if (auto* rect = gameObject().GetComponent<sa::RectTransform>()) {
+        const sa::Vec3 d = random.InsideUnitSphere() * i;
+        rect->SetAnchoredPosition({originAnchored_.x + d.x, originAnchored_.y + d.y});
+    } else {
+        transform().SetPosition(originPosition_ + random.InsideUnitSphere() * i);
+    }
     const sa::Quat& o = originRotation_;
     sa::Quat q{o.x + random.Range(-i, i) * 0.2f * rotationAxis[0],
                o.y + random.Range(-i, i) * 0.2f * rotationAxis[1],
@@ -49,6 +58,8 @@ void ObjectShake::RememberStartPose() {
 void ObjectShake::Finish() {
     stopRoutine_ = 0;
     transform().SetRotation(originRotation_);
+    if (auto* rect = gameObject().GetComponent<sa::RectTransform>(); rect && intensity_ > 0.f)
+        rect->SetAnchoredPosition(originAnchored_);
     intensity_ = 0.f;
     if (forceOriginalLocalPos) transform().SetLocalPosition(startLocalPosition_);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/util/Quat.h"
+#include "engine/util/Vec2.h"
 #include "engine/util/Vec3.h"
 
 namespace game {
@@ -34,6 +35,7 @@ class ObjectShake : public sa::Component {
     sa::Routine StopLater();
 
     sa::Vec3 originPosition_{};
+    sa::Vec2 originAnchored_{};  // an interface element's rect position when the shake began
     sa::Quat originRotation_{};
     sa::Vec3 startLocalPosition_{};
     bool startRemembered_ = false;
