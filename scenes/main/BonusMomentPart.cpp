@@ -38,7 +38,7 @@ void RegisterParticles() {
         coin->AddComponent<sa::RectTransform>()->SetSizeDelta({96.f, 96.f});
         AddImage(coin, sa::Color::White(), "fx_coin")->SetRaycastTarget(false);
         auto* p = coin->AddComponent<game::BonusParticle>();
-        p->rise = 420.f;
+        p->rise = 300.f;
         return coin;
     });
     sa::Templates::Default().Register(kTextTemplate, [](sa::World& world, sa::GameObject* parent) {
@@ -112,13 +112,18 @@ void BuildBonusMoment(sa::World& world) {
 
     sa::GameObject* moment = MakeFill(canvas, "Moment");
     bonus->bonusMomentSwitchItems.push_back(moment->handle());
+    // The game dims under the announcement; the star screen comes over it for the tapping.
+    sa::GameObject* dim = MakeFill(moment, "Dim");
+    dim->AddComponent<sa::FullBleed>();
+    AddImage(dim, palette::kSpaceDeep.WithAlpha(0.6f));
     BuildStarScreen(moment, bonus);
     sa::GameObject* safe = MakeFill(moment, "SafeArea");
     safe->AddComponent<sa::SafeArea>();
 
     // The whole screen takes the taps; no tutorial lock holds it.
+    // The touch surface is a clear child: a press button shows its own picture fully opaque.
     sa::GameObject* tapArea = MakeFill(safe, "TapArea");
-    AddImage(tapArea, sa::Color::White().WithAlpha(0.f))->SetRaycastTarget(true);
+    AddImage(MakeFill(tapArea, "Surface"), sa::Color::White().WithAlpha(0.f))->SetRaycastTarget(true);
     auto* tap = tapArea->AddComponent<game::PressButton>();
     tap->useSound = false;
     tap->pressedChildY = 0.f;
@@ -128,7 +133,7 @@ void BuildBonusMoment(sa::World& world) {
         if (game::BonusMoment* b = self.get()) b->Money();
     });
 
-    sa::GameObject* title = MakeRect(safe, "Title", anchor::kTop, {0.f, -220.f}, {1000.f, 150.f});
+    sa::GameObject* title = MakeRect(safe, "Title", anchor::kCenter, {0.f, 540.f}, {1000.f, 150.f});
     Translated(AddLabel(title, "Bonus moment!", type::kHeading * 1.6f, palette::kMoney, true))
         ->SetRaycastTarget(false);
     auto* shake = title->AddComponent<game::ObjectShake>();
@@ -146,7 +151,7 @@ void BuildBonusMoment(sa::World& world) {
     BuildPot(safe, bonus);
     sa::GameObject* particles = MakeFill(safe, "Particles");
     bonus->particleParent = particles->handle();
-    bonus->particlePoint = MakeRect(particles, "CoinPoint", anchor::kCenter, {0.f, -180.f}, {10.f, 10.f})->handle();
+    bonus->particlePoint = MakeRect(particles, "CoinPoint", anchor::kCenter, {0.f, -470.f}, {10.f, 10.f})->handle();
     bonus->center = MakeRect(particles, "Centre", anchor::kCenter, {0.f, 120.f}, {10.f, 10.f})->handle();
 
     game::PressButton* skip = MakePressButton(safe, "Skip", "Skip", anchor::kBottom, {0.f, 60.f}, {360.f, 132.f}, false);
