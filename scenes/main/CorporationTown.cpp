@@ -47,8 +47,8 @@ constexpr sa::Vec2 kBuildingSize{4.2f, 2.8f};
 constexpr sa::Vec2 kTownPlace{-2.6f, -10.3f};
 constexpr sa::Vec2 kTownAt{-1000.f, 0.f};
 // Eight plots, two columns by four rows below the town's top strip; the camera pans down to the last.
-constexpr sa::Vec2 kPlots[] = {{-2.6f, 2.1f},  {2.6f, 2.1f},  {-2.6f, -1.4f}, {2.6f, -1.4f},
-                               {-2.6f, -4.9f}, {2.6f, -4.9f}, {-2.6f, -8.4f}, {2.6f, -8.4f}};
+constexpr sa::Vec2 kPlots[] = {{-2.6f, 0.8f},  {2.6f, 0.8f},  {-2.6f, -2.7f}, {2.6f, -2.7f},
+                               {-2.6f, -6.2f}, {2.6f, -6.2f}, {-2.6f, -9.7f}, {2.6f, -9.7f}};
 
 sa::SpriteRenderer* Sprite(sa::GameObject* o, const std::string& name, int order, float scale = kHalf) {
     auto* r = o->AddComponent<sa::SpriteRenderer>();

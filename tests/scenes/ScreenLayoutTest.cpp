@@ -83,6 +83,20 @@ const Stop kStops[] = {
      "tap TableShop/SafeArea/Dialog/Offers/TAsteroidFinder/Buy\nwait 1\n"
      "tap TableShop/SafeArea/NewTable/Close\nwait 1\nwait 40\n"},
     {"upgrades", "tap StarExplorationDepartment/Slots/Tables/StarExplorationTable1/TAsteroidFinder\nwait 1\n"},
+    // The corporations' town, south of the department plots.
+    {"town",
+     "tap HUD/SafeArea/BottomBar/Leave\nwait 2\n"
+     "drag 540 1400 540 600 0.5\nwait 1\ntap AgencyMap/Town\nwait 2\n"},
+    {"town-offers", "tap CorporationTown/Plot1\nwait 1\n"},
+    {"new-corporation",
+     "set-int prop_money 100000\n"
+     "tap CorporationTown/Canvas/SafeArea/CorporationTownDialog/Offers/corp_lunar_dairy/Buy\nwait 1.5\n"},
+    {"corporation-upgrades",
+     "tap CorporationTown/Canvas/SafeArea/NewCorporation/Close\nwait 1.5\n"
+     "tap CorporationTown/CorpBuilding_corp_lunar_dairy\nwait 1.5\n"},
+    {"ranking",
+     "tap CorporationTown/CorpBuilding_corp_lunar_dairy/Canvas/SafeArea/UpgradeDialog/Close\nwait 1.5\n"
+     "tap CorporationTown/Canvas/SafeArea/Strip/Ranking\nwait 1\n"},
 };
 
 bool Under(const sa::GameObject& o, auto has) {
