@@ -14,6 +14,7 @@
 #include "game/tables/kinds/TGalaxyFinder.h"
 #include "game/tables/kinds/TPlanetFinder.h"
 #include "game/tables/service/ServiceKinds.h"
+#include "game/tables/exploration/TPlanetExplorator.h"
 #include "game/tables/service/TAntiAsteroid.h"
 #include "game/tables/service/TCryptoCurrencyMiner.h"
 #include "game/presentation/audio/AudioServices.h"
@@ -50,6 +51,8 @@ void SetUpGame(sa::Runtime& runtime) {
     scenes.AddStartupHook("TCryptoCurrencyMiner.OnInitGame",
                           [&scenes] { game::TCryptoCurrencyMiner::OnInitGame(scenes); });
     scenes.AddStartupHook("TAntiAsteroid.OnInitGame", [&scenes] { game::TAntiAsteroid::OnInitGame(scenes); });
+    scenes.AddStartupHook("TPlanetExplorator.OnInitGame",
+                          [&scenes] { game::TPlanetExplorator::OnInitGame(scenes); });
 }
 
 }  // namespace scenes

@@ -19,6 +19,10 @@ class CatalogueKeys {
     static constexpr const char* kSelledPlanets = "prop_selled_planets";
     static constexpr const char* kOresCache = "prop_ores_cache";
 
+    // The featured key ("featured_planet" + class) of the planet a robot expedition last reached; the
+    // explorer tables work only once it exists.
+    static inline const Key<std::string> kCurrentFeaturedPlanet{"prop_current_featured_planet", ""};
+
     // Full records ever stored.
     static inline const Key<std::int32_t> kPlanets{"prop_planets", 0};
 

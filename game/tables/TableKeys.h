@@ -40,6 +40,12 @@ class TableKeys {
     static inline const Key<std::int32_t> kMeteorDefenses{"prop_meterodefense_defenses", 0};
     // Every meteor ever defended: the defence missions read this, which nothing resets.
     static inline const Key<std::int32_t> kMeteorDefensesTotal{"prop_meterodefense_defenses_total", 0};
+    // An explorer table's target planet, a light record's JSON text: "table_" + table id +
+    // "_starEntityId". Text that is no record (the default) means no target.
+    static inline const KeyFamily<std::string> kExplorerTarget{"table_", "_starEntityId", "{err"};
+    // Ores mined by the explorer tables (a statistic).
+    static inline const Key<std::int32_t> kOresCollected{"stats_total_ores_collected", 0};
+
     // The meteor-defence service is owned (an unlock flag).
     static constexpr const char* kMeteorDefenseService = "service_meteordefense";
 };

@@ -41,6 +41,7 @@ const std::vector<std::string> kSkyFloors{"StarExplorationDepartment", "Extrapla
 const std::vector<std::string> kAccounting{"AccountingDepartment"};
 const std::vector<std::string> kDefense{"AtmosphericDefenseDepartment"};
 const std::vector<std::string> kAlien{"ExtraterrestrialDepartment"};
+const std::vector<std::string> kExtraplanetary{"ExtraplanetaryExplorationDepartment"};
 const Offer kOffers[] = {
     {"TAsteroidFinder", "Asteroid finder", "Finds asteroids with a telescope", "table_icon_asteroid", 1000,
      1, nullptr, kSkyFloors},
@@ -60,6 +61,8 @@ const Offer kOffers[] = {
      10000, 8, nullptr, kDefense},
     {"TAlienDecryptor", "Alien decryptor", "Deciphers the alien code word by word", "table_icon_decryptor",
      50000, 12, nullptr, kAlien},
+    {"TPlanetExplorator", "Planet explorer", "Mines ores on the planets robots reached", "table_icon_explorer",
+     10000, 5, nullptr, kExtraplanetary},
 };
 
 sa::Label* Translated(sa::Label* label) {

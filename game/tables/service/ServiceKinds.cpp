@@ -2,6 +2,7 @@
 
 #include "game/tables/framework/TableKinds.h"
 #include "game/tables/service/TAlienDecryptor.h"
+#include "game/tables/exploration/TPlanetExplorator.h"
 #include "game/tables/service/TAntiAsteroid.h"
 #include "game/tables/service/TAutoSeller.h"
 #include "game/tables/service/TCryptoCurrencyMiner.h"
@@ -17,6 +18,7 @@ void ServiceKinds::Register() {
     TableKinds::Default().RegisterBare<TEnergizer>("TEnergizer");
     TableKinds::Default().RegisterBare<TAntiAsteroid>("TAntiAsteroid");
     TableKinds::Default().RegisterBare<TAlienDecryptor>("TAlienDecryptor");
+    TableKinds::Default().RegisterBare<TPlanetExplorator>("TPlanetExplorator");
 }
 
 }  // namespace game
