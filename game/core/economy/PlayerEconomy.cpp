@@ -287,18 +287,18 @@ bool PlayerEconomy::IsParticlesEnabled() {
 }
 
 void PlayerEconomy::SpawnMoney(sa::Vec2, float, std::int32_t value, sa::GameObject& parent) {
-    Spawn("MoneyTouchParticle", {-1.6f, 0.f, -10.f}, value, parent);
+    Spawn("MoneyTouchParticle", kMoneyBubbleAt, value, parent);
 }
 
 void PlayerEconomy::SpawnXP(sa::Vec2, float, std::int32_t value, sa::GameObject& parent) {
-    Spawn("XPTouchParticle", {1.6f, 0.f, -10.f}, value, parent);
+    Spawn("XPTouchParticle", kXPBubbleAt, value, parent);
 }
 
 void PlayerEconomy::SpawnPopularity(sa::Vec2, float, std::int32_t value, sa::GameObject& parent) {
-    Spawn("PopTouchParticle", {0.f, 0.f, -10.f}, value, parent);
+    Spawn("PopTouchParticle", kPopularityBubbleAt, value, parent);
 }
 
-void PlayerEconomy::Spawn(const char* assetName, sa::Vec3 local, std::int32_t value, sa::GameObject& parent) {
+void PlayerEconomy::Spawn(const char* assetName, sa::Vec2 offset, std::int32_t value, sa::GameObject& parent) {
     for (std::size_t i = 0; i < parent.childCount(); ++i) {
         const sa::GameObject* child = parent.child(i);
         if (child && !child->destroyed() && child->name() == assetName) return;
@@ -311,7 +311,12 @@ void PlayerEconomy::Spawn(const char* assetName, sa::Vec3 local, std::int32_t va
     sa::GameObject* bubble = effects->MakeBubble(assetName, parent, value);
     if (!bubble) return;
     bubble->SetName(assetName);
-    bubble->transform().SetLocalPosition(local);
+    // Whatever the table's own scale, the bubble keeps its size and stands at its world offset, in an
+    // arc above the table: apart from the others and from the table's centre, where a tap opens it.
+    const sa::Vec3 s = parent.transform().lossyScale();
+    const float sx = s.x != 0.f ? s.x : 1.f, sy = s.y != 0.f ? s.y : 1.f;
+    bubble->transform().SetLocalScale({1.f / sx, 1.f / sy, 1.f});
+    bubble->transform().SetLocalPosition({offset.x / sx, offset.y / sy, kBubbleZ});
 }
 
 // ---- Agency name ----

@@ -76,7 +76,15 @@ class PlayerEconomy : public PlayerStore {
     // Rewards with their effects.
     static void AddtMoney(std::int32_t amount, sa::Vec3 pos, bool addMoneyToBalance, bool automaticParticle);
     static bool IsParticlesEnabled();
-    // A table carries at most one bubble of each kind; `pos` and `radius` do not move it.
+    // A table carries at most one bubble of each kind; `pos` and `radius` do not move it. Each kind
+    // has its place above the table, in world units from the table's centre; bubbles answer taps
+    // within kBubbleHitRadius (more than their art), so the places are that far apart and clear of
+    // the centre.
+    static constexpr float kBubbleHitRadius = 0.7f;
+    static constexpr sa::Vec2 kMoneyBubbleAt{-1.5f, 1.35f};
+    static constexpr sa::Vec2 kPopularityBubbleAt{0.f, 1.55f};
+    static constexpr sa::Vec2 kXPBubbleAt{1.5f, 1.35f};
+    static constexpr float kBubbleZ = -10.f;
     static void SpawnMoney(sa::Vec2 pos, float radius, std::int32_t value, sa::GameObject& parent);
     static void SpawnXP(sa::Vec2 pos, float radius, std::int32_t value, sa::GameObject& parent);
     static void SpawnPopularity(sa::Vec2 pos, float radius, std::int32_t value, sa::GameObject& parent);
@@ -88,7 +96,7 @@ class PlayerEconomy : public PlayerStore {
     static void SetAgencyName(const sa::InputField& field);
 
   private:
-    static void Spawn(const char* assetName, sa::Vec3 local, std::int32_t value, sa::GameObject& parent);
+    static void Spawn(const char* assetName, sa::Vec2 offset, std::int32_t value, sa::GameObject& parent);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/presentation/effects/EffectTemplates.h"
 
+#include "game/core/economy/PlayerEconomy.h"
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -55,7 +57,7 @@ void RegisterBubble(const char* name, const char* sprite) {
         pop->from = {0.1f, 0.1f, 1.f};
         pop->to = {0.5f, 0.5f, 1.f};
         pop->speed = 2.f;
-        bubble->AddComponent<sa::CircleCollider2D>()->SetRadius(0.6f);
+        bubble->AddComponent<sa::CircleCollider2D>()->SetRadius(PlayerEconomy::kBubbleHitRadius);
         bubble->AddComponent<WorldButton>();
         bubble->AddComponent<Touch>();
         return bubble;

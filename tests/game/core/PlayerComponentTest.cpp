@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "support/Missions.h"
 #include "game/core/economy/MoneyMiddleware.h"
+#include "game/core/economy/PlayerEconomy.h"
 #include "game/goals/MissionManager.h"
 
 namespace game::test {
@@ -78,22 +79,26 @@ TEST_F(PlayerComponent, ATableCarriesOneBubbleOfEachKind) {
         return world->CreateObject("clone", &parent);
     };
     sa::GameObject* table = world->CreateObject("Table");
+    table->transform().SetPosition({3.f, -2.f, 0.f});
+    table->transform().SetLocalScale({0.25f, 0.25f, 1.f});
     Player::SpawnMoney({5.f, 5.f}, 2.f, 40, *table);
     Player::SpawnMoney({0.f, 0.f}, 1.f, 99, *table);
     Player::SpawnXP({}, 0.f, 3, *table);
     Player::SpawnPopularity({}, 0.f, 1, *table);
     ASSERT_EQ(made.size(), 3u);
     EXPECT_EQ(made[0], (std::pair<std::string, int>{"MoneyTouchParticle", 40}));
-    struct Placed {
-        const char* name;
-        sa::Vec3 local;
-    };
-    for (const Placed p :
-         {Placed{"MoneyTouchParticle", {-1.6f, 0.f, -10.f}}, Placed{"XPTouchParticle", {1.6f, 0.f, -10.f}},
-          Placed{"PopTouchParticle", {0.f, 0.f, -10.f}}}) {
-        sa::GameObject* bubble = table->Find(p.name);
-        ASSERT_NE(bubble, nullptr) << p.name;
-        EXPECT_EQ(bubble->transform().localPosition(), p.local) << p.name;
+    // Above the table, each apart from the others and from the table's centre by more than a tap's
+    // reach, the same size whatever the table's scale.
+    const float r = PlayerEconomy::kBubbleHitRadius;
+    std::vector<sa::Vec3> at;
+    for (const char* name : {"MoneyTouchParticle", "XPTouchParticle", "PopTouchParticle"}) {
+        sa::GameObject* bubble = table->Find(name);
+        ASSERT_NE(bubble, nullptr) << name;
+        EXPECT_NEAR(bubble->transform().lossyScale().x, 1.f, 1e-5f) << name;
+        const sa::Vec3 p = bubble->transform().position() - table->transform().position();
+        EXPECT_GT(p.y, r) << name << " clear of the table's centre";
+        for (const sa::Vec3& other : at) EXPECT_GE((p - other).xy().Length(), 2.f * r) << name;
+        at.push_back(p);
     }
     world->Destroy(table->Find("MoneyTouchParticle"));
     world->Frame(0.f);
