@@ -5,6 +5,7 @@
 #include "game/agency/departments/ICorporationDialog.h"
 #include "game/core/startup/BlackScreenTransition.h"
 #include "game/core/store/Player.h"
+#include "game/presentation/dialog/DialogEnableHelper.h"
 
 namespace game {
 
@@ -28,6 +29,8 @@ void DepartmentNavigation::Leave() {
     auto swap = [self] {
         DepartmentNavigation* n = self.get();
         if (!n) return;
+        // A panel of the floor (a table's upgrades) would stay over the map, holding the camera.
+        DialogEnableHelper::DisableAllDialogs();
         AgencyCamera::Stop();
         for (const auto& interior : n->departmentScenes)
             if (sa::GameObject* o = interior.get()) o->SetActive(false);
