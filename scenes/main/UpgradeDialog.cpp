@@ -7,6 +7,8 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/VerticalLayout.h"
 #include "game/presentation/panels/EventOnDisable.h"
+#include "game/presentation/panels/ItemButton.h"
+#include "game/presentation/visibility/ObjectShake.h"
 #include "game/core/translation/TextTranslater.h"
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/tags/MultiTag.h"
@@ -37,12 +39,14 @@ struct Telescope {
     const char* name;
     const char* letter;
     sa::Color tint;
+    int price;  // bought once, from the agency's level
+    int level;
 };
 constexpr Telescope kTelescopes[] = {
-    {"", 3, "Basic lens", "D", sa::Color::Hex(0xB8C0E6)},
-    {"TelescopeA", 2, "Refractor", "C", sa::Color::Hex(0x5BE37D)},
-    {"TelescopeB", 1, "Reflector", "B", sa::Color::Hex(0x3CD6FF)},
-    {"TelescopeC", 0, "Space telescope", "A", sa::Color::Hex(0xFF6FAE)},
+    {"", 3, "Basic lens", "D", sa::Color::Hex(0xB8C0E6), 0, 1},
+    {"TelescopeA", 2, "Refractor", "C", sa::Color::Hex(0x5BE37D), 5000, 2},
+    {"TelescopeB", 1, "Reflector", "B", sa::Color::Hex(0x3CD6FF), 20000, 4},
+    {"TelescopeC", 0, "Space telescope", "A", sa::Color::Hex(0xFF6FAE), 80000, 6},
 };
 
 sa::Label* Translated(sa::Label* label) {
@@ -116,6 +120,26 @@ sa::GameObject* BuildParticle(sa::World& world, sa::GameObject* parent) {
     return o;
 }
 
+// The price of a telescope not owned yet, under its name: bought once, it shows "Purchased".
+void BuildTelescopeOffer(sa::GameObject* card, const Telescope& t, float width) {
+    sa::Button* buy = MakeButton(card, "Buy", "", anchor::kBottom, {0.f, 8.f}, {width - 20.f, 68.f});
+    sa::Label* price = buy->gameObject().Find("Text")->GetComponent<sa::Label>();
+    price->SetFontSize(type::kSmall);
+    sa::GameObject* lock = MakeRect(card, "Padlock", anchor::kTopLeft, {12.f, -12.f}, {48.f, 56.f});
+    AddImage(lock, sa::Color::White(), "table_padlock")->SetRaycastTarget(false);
+    auto* shake = lock->AddComponent<game::ObjectShake>();
+    shake->shake_intensity = 8.f;
+    lock->SetActive(false);
+    auto* item = buy->gameObject().AddComponent<game::ItemButton>();
+    item->id = t.id;
+    item->price = t.price;
+    item->minimumLevel = t.level;
+    item->useKitButton = true;
+    item->formatPrice = true;
+    item->priceText = sa::Handle<sa::Label>(price);
+    item->padlock = lock->handle();
+}
+
 void BuildTelescopes(sa::GameObject* panel, float top) {
     sa::GameObject* list =
         MakeRect(panel, "Telescopes", anchor::kTop, {0.f, top}, {kRowWidth, kTelescopeHeight});
@@ -128,11 +152,13 @@ void BuildTelescopes(sa::GameObject* panel, float top) {
                                    {kWidth, 232.f}, false);
         sa::GameObject* o = &b->gameObject();
         o->Find("Text")->SetActive(false);
-        AddImage(MakeRect(o, "Icon", anchor::kTop, {0.f, -8.f}, {104.f, 104.f}), t.tint, "upg_telescope");
+        AddImage(MakeRect(o, "Icon", anchor::kTop, {0.f, -6.f}, {88.f, 88.f}), t.tint, "upg_telescope");
         AddLabel(MakeRect(o, "Class", anchor::kTopRight, {-12.f, -8.f}, {56.f, 56.f}), t.letter,
                  type::kButton, palette::kText, true);
-        Translated(AddLabel(MakeRect(o, "Name", anchor::kBottom, {0.f, 8.f}, {kWidth - 16.f, 76.f}), t.name,
-                            type::kSmall, palette::kText, true));
+        const bool forSale = t.id[0] != '\0';
+        Translated(AddLabel(MakeRect(o, "Name", anchor::kTop, {0.f, forSale ? -94.f : -120.f}, {kWidth - 16.f, 64.f}),
+                            t.name, type::kSmall, palette::kText, true));
+        if (forSale) BuildTelescopeOffer(o, t, kWidth);
         auto* use = o->AddComponent<game::TelescopeUseButton>();
         use->telescopeID = t.id;
         use->starClass = t.starClass;

@@ -46,18 +46,26 @@ void TelescopeUseButton::OnEnable() {
     Refresh(false);
 }
 
+bool TelescopeUseButton::Owned() const {
+    return telescopeID.empty() || Player::IsUnlocked(telescopeID);
+}
+
+void TelescopeUseButton::Update(float) {
+    if (Owned() != shownOwned_) Refresh(false);
+}
+
 void TelescopeUseButton::Use() {
     TableBehaviour* table = ShownTable();
     if (!table) return;
     // A telescope not owned does nothing, whatever reaches the click.
-    if (!telescopeID.empty() && !Player::IsUnlocked(telescopeID)) return;
+    if (!Owned()) return;
     table->SetDataParamString("class", std::to_string(starClass));
     Refresh(true);
 }
 
 void TelescopeUseButton::Refresh(bool refreshOthers) {
-    if (sa::Button* b = button.get())
-        b->SetInteractable(telescopeID.empty() || Player::IsUnlocked(telescopeID));
+    shownOwned_ = Owned();
+    if (sa::Button* b = button.get()) b->SetInteractable(shownOwned_);
     if (refreshOthers) {
         const auto others = all_;
         for (const auto& h : others)

@@ -30,10 +30,15 @@ class TelescopeUseButton : public sa::Component {
     void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
+    // A telescope bought while the dialog is open becomes usable at once.
+    void Update(float dt) override;
 
   private:
+    bool Owned() const;
+
     static inline std::vector<sa::Handle<TelescopeUseButton>> all_;
     bool listening_ = false;
+    bool shownOwned_ = false;
 };
 
 }  // namespace game
