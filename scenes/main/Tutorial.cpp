@@ -26,8 +26,10 @@ namespace {
 constexpr const char* kKeyTemplate = "TutorialKey";
 constexpr const char* kKeyRowTemplate = "TutorialKeyRow";
 constexpr const char* kKeys = "QWERTYUIOP|ASDFGHJKL|ZXCVBNM";
-constexpr sa::Vec2 kKeySize{92.f, 104.f};
-constexpr float kKeyGap = 6.f;
+// Ten keys fill a row of the panel: each as wide as the row allows and as tall as a touch needs.
+constexpr sa::Vec2 kKeySize{94.f, 132.f};
+constexpr float kKeyGap = 4.f;
+constexpr float kRowGap = 8.f;
 constexpr std::size_t kNameLimit = 24;
 constexpr int kNamePanelOrder = 190;
 constexpr int kPointerOrder = 310;  // over the conversation box, which may cover a target
@@ -46,7 +48,7 @@ void RegisterKeyTemplates() {
         return &MakeButton(parent, "Key", "", anchor::kTopLeft, {0.f, 0.f}, kKeySize, false)->gameObject();
     });
     templates.Register(kKeyRowTemplate, [](sa::World&, sa::GameObject* parent) -> sa::GameObject* {
-        sa::GameObject* row = MakeRect(parent, "Row", anchor::kTopLeft, {0.f, 0.f}, {960.f, kKeySize.y});
+        sa::GameObject* row = MakeRect(parent, "Row", anchor::kTopLeft, {0.f, 0.f}, {976.f, kKeySize.y});
         auto* layout = row->AddComponent<sa::HorizontalLayout>();
         layout->spacing = kKeyGap;
         layout->childAlignment = sa::UiAlign::UpperCenter;
@@ -67,7 +69,7 @@ sa::Button* SpecialKey(sa::GameObject* parent, const char* name, const char* tex
 sa::GameObject* BuildNamePanel(sa::World& world) {
     sa::GameObject* canvas = MakeCanvas(world, "AgencyName", kNamePanelOrder);
     sa::GameObject* panel =
-        MakeRect(canvas, "AgencyNamePanel", anchor::kCenter, {0.f, 380.f}, {1000.f, 1000.f});
+        MakeRect(canvas, "AgencyNamePanel", anchor::kCenter, {0.f, 330.f}, {1000.f, 1100.f});
     AddPanel(panel);
     AddPopIn(panel);
     Translated(AddLabel(MakeRect(panel, "Title", anchor::kTop, {0.f, -36.f}, {920.f, 80.f}),
@@ -95,16 +97,17 @@ sa::GameObject* BuildNamePanel(sa::World& world) {
                         "Minimum 4 characters", type::kSmall, palette::kTextSecondary));
 
     sa::GameObject* keys =
-        MakeRect(panel, "Keyboard", anchor::kTop, {0.f, -350.f}, {960.f, 3 * kKeySize.y + 2 * kKeyGap});
+        MakeRect(panel, "Keyboard", anchor::kTop, {0.f, -350.f}, {976.f, 3 * kKeySize.y + 2 * kRowGap});
     auto* rows = keys->AddComponent<sa::VerticalLayout>();
-    rows->spacing = kKeyGap;
+    rows->spacing = kRowGap;
     auto* keyboard = keys->AddComponent<game::VKeyboard>();
     keyboard->mPrefabButton = kKeyTemplate;
     keyboard->mPrefabRow = kKeyRowTemplate;
     keyboard->characters = kKeys;
     keyboard->targetInputField = sa::Handle<sa::InputField>(field);
 
-    sa::GameObject* special = MakeRect(panel, "Special", anchor::kTop, {0.f, -690.f}, {960.f, kKeySize.y});
+    sa::GameObject* special =
+        MakeRect(panel, "Special", anchor::kTop, {0.f, -350.f - 3 * kKeySize.y - 3 * kRowGap}, {976.f, kKeySize.y});
     SpecialKey(special, "Space", "Space", -110.f, 520.f, keyboard, true)
         ->gameObject()
         .GetComponent<game::VKey>()
