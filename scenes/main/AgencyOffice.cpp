@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/world2d/BoxCollider2D.h"
 #include "game/agency/bonus/GameUpgradeButton.h"
 #include "game/core/translation/TextTranslater.h"
@@ -25,6 +26,7 @@ constexpr sa::Vec2 kBuildingSize{4.2f, 2.8f};
 constexpr float kHalf = 0.5f;  // the art is authored at 2x
 constexpr float kRowHeight = 176.f;
 constexpr float kRowGap = 12.f;
+constexpr float kPanelHeight = 1338.f;
 
 sa::Label* Translated(sa::Label* label) {
     label->gameObject().AddComponent<game::TextTranslater>();
@@ -112,8 +114,8 @@ void BuildAgencyOffice(sa::World& world) {
     sa::GameObject* safe = MakeFill(canvas, "SafeArea");
     safe->AddComponent<sa::SafeArea>();
     const float listHeight = static_cast<float>(std::size(kAgencyUpgradeOffers)) * (kRowHeight + kRowGap);
-    sa::GameObject* panel =
-        MakeRect(safe, "Upgrades", anchor::kBottom, {0.f, 226.f}, {1016.f, listHeight + 330.f});
+    // As tall as the other bar panels, clear of the HUD's balances; the offers scroll inside it.
+    sa::GameObject* panel = MakeRect(safe, "Upgrades", anchor::kBottom, {0.f, 226.f}, {1016.f, kPanelHeight});
     AddPanel(panel);
     panel->AddComponent<sa::Animator>();
     Translated(AddLabel(MakeRect(panel, "Title", anchor::kTop, {0.f, -28.f}, {900.f, 80.f}), "Agency upgrades",
@@ -121,7 +123,10 @@ void BuildAgencyOffice(sa::World& world) {
 
     sa::Image* announcementIcon = nullptr;
     sa::GameObject* announcement = BuildAnnouncement(safe, announcementIcon);
-    sa::GameObject* offers = MakeRect(panel, "Offers", anchor::kTop, {0.f, -124.f}, {940.f, listHeight});
+    sa::GameObject* window =
+        MakeRect(panel, "Window", anchor::kTop, {0.f, -124.f}, {940.f, kPanelHeight - 124.f - 184.f});
+    window->AddComponent<sa::ScrollList>();
+    sa::GameObject* offers = MakeRect(window, "Offers", anchor::kTop, {0.f, 0.f}, {940.f, listHeight});
     float y = 0.f;
     for (const AgencyUpgradeOffer& offer : kAgencyUpgradeOffers) {
         BuildOffer(offers, offer, y, announcement, announcementIcon);

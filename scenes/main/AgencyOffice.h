@@ -7,7 +7,7 @@ class World;
 namespace scenes {
 
 // The agency office on the map (object "AgencyMap/AgencyOffice") and the shop of the agency's
-// one-time upgrades it opens (root "AgencyOfficeUi": "SafeArea/Upgrades/Offers/<item code>/Buy",
+// one-time upgrades it opens (root "AgencyOfficeUi": "SafeArea/Upgrades/Window/Offers/<item code>/Buy",
 // "SafeArea/NewUpgrade").
 void BuildAgencyOffice(sa::World& world);
 

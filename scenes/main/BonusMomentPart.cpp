@@ -109,6 +109,7 @@ void BuildBonusMoment(sa::World& world) {
     bonus->pot.automaticMoney = true;
     bonus->particleRes = kCoinTemplate;
     bonus->textParticleRes = kTextTemplate;
+    bonus->particleTextRadius = 180.f;  // the "+n" rise over the top of the pot, clear of its figures
 
     sa::GameObject* moment = MakeFill(canvas, "Moment");
     bonus->bonusMomentSwitchItems.push_back(moment->handle());
@@ -152,7 +153,7 @@ void BuildBonusMoment(sa::World& world) {
     sa::GameObject* particles = MakeFill(safe, "Particles");
     bonus->particleParent = particles->handle();
     bonus->particlePoint = MakeRect(particles, "CoinPoint", anchor::kCenter, {0.f, -470.f}, {10.f, 10.f})->handle();
-    bonus->center = MakeRect(particles, "Centre", anchor::kCenter, {0.f, 120.f}, {10.f, 10.f})->handle();
+    bonus->center = MakeRect(particles, "Centre", anchor::kCenter, {0.f, 330.f}, {10.f, 10.f})->handle();
 
     game::PressButton* skip = MakePressButton(safe, "Skip", "Skip", anchor::kBottom, {0.f, 60.f}, {360.f, 132.f}, false);
     Translated(skip->gameObject().Find("Text")->GetComponent<sa::Label>());
@@ -167,6 +168,14 @@ void BuildBonusMoment(sa::World& world) {
         auto* lock = begin->AddComponent<game::LockBonus>();
         lock->locked = true;
         lock->lockedOnDisable = false;
+    }
+    // Nor while a minigame's screen takes the taps; leaving it lets the moment come again.
+    for (const char* screen : {"GalleryUi", "RoverUi"}) {
+        if (sa::GameObject* ui = world.FindPath(screen)) {
+            auto* lock = ui->AddComponent<game::LockBonus>();
+            lock->locked = true;
+            lock->lockedOnDisable = false;
+        }
     }
     // The running news line gives way while the player taps.
     if (sa::GameObject* news = world.FindPath("HUD/SafeArea/NewsTicker/Window/Text"))

@@ -7,8 +7,8 @@ class World;
 namespace scenes {
 
 // The bonus moment over every screen (root "BonusMoment": "Moment/Title", "Moment/Announcement",
-// "Moment/SafeArea/TapArea", "Moment/SafeArea/Pot", "Moment/SafeArea/Skip"), the begin screen's bonus
-// lock and the news line hidden while the player taps.
+// "Moment/SafeArea/TapArea", "Moment/SafeArea/Pot", "Moment/SafeArea/Skip"), the bonus locks of the
+// begin screen and the minigames' screens, and the news line hidden while the player taps.
 void BuildBonusMoment(sa::World& world);
 
 }  // namespace scenes

@@ -97,6 +97,11 @@ const Stop kStops[] = {
     {"ranking",
      "tap CorporationTown/CorpBuilding_corp_lunar_dairy/Canvas/SafeArea/UpgradeDialog/Close\nwait 1.5\n"
      "tap CorporationTown/Canvas/SafeArea/Strip/Ranking\nwait 1\n"},
+    // Five minutes after the agency has a name, the bonus moment's pot is open.
+    {"bonus", "set-string prop_agency_name Nova\nwait 304\n"},
+    {"office",
+     "tap BonusMoment/Moment/SafeArea/Skip\nwait 4\ntap HUD/SafeArea/BottomBar/Leave\nwait 3\n"
+     "drag 540 1500 540 300 0.5\nwait 1\ndrag 540 1500 540 300 0.5\nwait 1.5\ntap AgencyMap/AgencyOffice\nwait 1\n"},
 };
 
 bool Under(const sa::GameObject& o, auto has) {
