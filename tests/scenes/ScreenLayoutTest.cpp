@@ -100,7 +100,8 @@ const Stop kStops[] = {
     // Five minutes after the agency has a name, the bonus moment's pot is open.
     {"bonus", "set-string prop_agency_name Nova\nwait 304\n"},
     {"office",
-     "tap BonusMoment/Moment/SafeArea/Skip\nwait 4\ntap HUD/SafeArea/BottomBar/Leave\nwait 3\n"
+     "tap BonusMoment/Moment/SafeArea/Skip\nwait 4\ntap CorporationRanking/SafeArea/Panel/Close\nwait 1\n"
+     "tap HUD/SafeArea/BottomBar/Leave\nwait 3\n"
      "drag 540 1500 540 300 0.5\nwait 1\ndrag 540 1500 540 300 0.5\nwait 1.5\ntap AgencyMap/AgencyOffice\nwait 1\n"},
 };
 
