@@ -52,8 +52,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
      "a marker shown once an unlock lands: the built screens show bought things through their own buttons"},
     {"EnableObjectIfHasTagEnabledInMap",
      "an object shown while a tagged one exists: no built screen waits on a tag"},
-    {"EnableObjectIfOtherEnabled",
-     "a button that follows another object's visibility: the built panels open one at a time through DialogEnableHelper"},
     {"EnableObjects",
      "a button that shows, hides or flips a group: the built panels open and close through DialogEnableHelper"},
     {"EventOnInterval",

@@ -60,6 +60,8 @@ const Stop kStops[] = {
      "set-int prop_did_sell_tutorial 1\n"
      "set-int prop_money 50000\n"
      "tap BeginCanvas/SwitchTheme/Content/ThemeChoiceGroup/Play\nwait 3\n"},
+    // The government's first launch quest comes after a game week; its badge opens the list.
+    {"quests", "wait 72\ntap QuestBadge/SafeArea/Pending/Badge\nwait 1\n"},
     {"missions", "tap HUD/SafeArea/BottomBar/MissionsButton\nwait 1\n"},
     // One panel at a time: each bar button closes the panel before it.
     {"selling", "tap HUD/SafeArea/BottomBar/SellButton\nwait 1\n"},
