@@ -111,7 +111,7 @@ void BuildQuestList(sa::World& world) {
     badgeArea->AddComponent<sa::SafeArea>();
     sa::GameObject* pending = MakeFill(badgeArea, "Pending");
     game::PressButton* badge =
-        MakePressButton(pending, "Badge", "New launch quest", anchor::kBottomRight, {-32.f, 372.f}, {380.f, 120.f});
+        MakePressButton(pending, "Badge", "New launch quest", anchor::kTopLeft, {32.f, -440.f}, {400.f, 110.f});
     badge->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
     auto* blink = badge->gameObject().AddComponent<game::ImageBlink>();
     blink->min = 120.f;
