@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/util/Vec3.h"
+#include "game/agency/services/ServiceKeys.h"
 #include "game/core/store/Key.h"
 
 namespace game {
@@ -36,8 +37,8 @@ class TableKeys {
 
     // Coins mined by tables (a statistic).
     static inline const Key<std::int32_t> kMinedCryptocurrency{"prop_mined_cryptocurrency", 0};
-    // Meteors defended since the meteor-defence service last paid out (it resets this one).
-    static inline const Key<std::int32_t> kMeteorDefenses{"prop_meterodefense_defenses", 0};
+    // Meteors defended since the meteor-defence service last paid out (the service owns it and resets it).
+    static inline const Key<std::int32_t>& kMeteorDefenses = ServiceKeys::kMeteorDefenses;
     // Every meteor ever defended: the defence missions read this, which nothing resets.
     static inline const Key<std::int32_t> kMeteorDefensesTotal{"prop_meterodefense_defenses_total", 0};
     // An explorer table's target planet, a light record's JSON text: "table_" + table id +
@@ -47,7 +48,7 @@ class TableKeys {
     static inline const Key<std::int32_t> kOresCollected{"stats_total_ores_collected", 0};
 
     // The meteor-defence service is owned (an unlock flag).
-    static constexpr const char* kMeteorDefenseService = "service_meteordefense";
+    static constexpr const char* kMeteorDefenseService = ServiceKeys::kMeteorDefenseService;
 };
 
 }  // namespace game
