@@ -1,6 +1,7 @@
 #include "game/agency/corporations/CheckCommissions.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
@@ -9,6 +10,7 @@
 #include "game/agency/corporations/CorporationRules.h"
 #include "game/core/store/Player.h"
 #include "game/core/translation/Translation.h"
+#include "game/presentation/effects/ScreenPlacement.h"
 
 namespace game {
 
@@ -31,8 +33,10 @@ void CheckCommissions::Check() {
 void CheckCommissions::Withdraw() {
     const std::int32_t pot = Player::Get(CorporationKeys::kRevenue);
     if (pot <= 0) return;
-    sa::Vec3 at{};
-    if (sa::GameObject* button = buttonWithdraw.get()) at = button->transform().position();
+    // The coins fly from the withdraw button, else from the screen's centre.
+    sa::Vec3 at = sa::Screen::center();
+    if (const sa::GameObject* button = buttonWithdraw.get())
+        if (const auto centre = ScreenPlacement::CentreOf(*button)) at = {centre->x, centre->y, 0.f};
     Player::AddtMoney(pot, at, true, true);
     Player::Set(CorporationKeys::kRevenue, 0);
 }

@@ -1,6 +1,7 @@
 #include "game/agency/corporations/CorporationPopularityPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "engine/util/NumberFormat.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr sa::Color kRed{1.f, 0.f, 0.f, 1.f};
 constexpr sa::Color kGreen{0.f, 1.f, 0.f, 1.f};
-// The reference screen's centre, where the share's particles burst.
-constexpr sa::Vec3 kScreenCentre{540.f, 960.f, 0.f};
 
 }  // namespace
 
@@ -48,7 +47,7 @@ void CorporationPopularityPanel::Drift(sa::Random& random) {
     if (sa::Label* name = nameTxt.get()) name->SetColor(sign < 0 ? kRed : kGreen);
     if (sign > 0 && !itemId.empty() && Player::IsUnlocked(itemId)) {
         const std::int32_t level = Player::Get(CorporationKeys::kPopularityLevel.For(itemId));
-        Player::AddtPopularity(CorporationRules::ShareOf(level, popularity), kScreenCentre, true, true, true);
+        Player::AddtPopularity(CorporationRules::ShareOf(level, popularity), sa::Screen::center(), true, true, true);
     }
     Player::Set(CorporationKeys::kCompanyPopularity.For(id), popularity);
 }
