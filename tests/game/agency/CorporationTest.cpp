@@ -186,9 +186,11 @@ TEST_F(CorporationTownTest, ABuyPutsTheBuildingOnItsPlotForGoodAndNeverTwiceOnOn
     EXPECT_NE(line.find("Title corp_mining"), std::string::npos) << line;
     EXPECT_NE(line.find("50000"), std::string::npos) << line;
 
-    // The same corporation again, or another on the taken plot: nothing is paid.
+    // The same corporation again, or another on the taken plot (one standing again, as the scene
+    // makes it at the next start): nothing is paid.
     BuyOn(plots[1], mining);
-    dialog->corporationSlot = sa::Handle<CorporationSlot>(first);
+    auto* taken = world->CreateObject("Plot1", town)->AddComponent<CorporationSlot>();
+    dialog->corporationSlot = sa::Handle<CorporationSlot>(taken);
     cabs->Buy();
     Frame();
     EXPECT_FALSE(Player::IsUnlocked("corp_cabs"));
@@ -273,13 +275,12 @@ TEST_F(CorporationTownTest, NeitherThePotNorTheBalanceWrapsAtTheTop) {
 TEST_F(CorporationTownTest, OwnedCorporationsStandAgainAfterARestartAndTheirPlotsGo) {
     CorporationBuyButton* owned = Offer("corp_mining", 5000, 100);
     Frame();
-    BuyOn(plots[3], owned);
     const sa::Vec3 at = plots[3]->transform().position();
+    BuyOn(plots[3], owned);  // the plot goes with it
     // A new run: the scene's objects again, the store as it was left.
     world->Destroy(&BuildingOf("corp_mining")->gameObject());
     Restart();
-    sa::GameObject* plot = world->CreateObject("Plot4", town);
-    plot->AddComponent<CorporationSlot>();
+    world->CreateObject("Plot4", town)->AddComponent<CorporationSlot>();
     world->CreateObject("Dialog2")->AddComponent<CorporationTownDialog>();
     Frame();
     Frame();
@@ -287,7 +288,7 @@ TEST_F(CorporationTownTest, OwnedCorporationsStandAgainAfterARestartAndTheirPlot
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->transform().position(), at);
     EXPECT_EQ(again->titleCache, "Title corp_mining");
-    EXPECT_TRUE(plot->destroyed());
+    EXPECT_EQ(CorporationSlot::GetSlotByName("CorpSlotPlot4"), nullptr);
 }
 
 TEST_F(CorporationTownTest, TheRankingCrownsTheLeaderAndSharesTheGainsOfOwnedCompanies) {
