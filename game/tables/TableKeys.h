@@ -27,6 +27,8 @@ class TableKeys {
     // The single tables' records.
     static inline const KeyFamily<std::int32_t> kTableQI{"prop_table_qi_", "", 1};
     static inline const Key<std::int32_t> kTableCount{"prop_table_count", 1};
+    // Whole seconds of a single table's running cycle: table id + "_sec".
+    static inline const KeyFamily<std::int32_t> kSingleSeconds{"", "_sec", 0};
 
     // Tables bought and their ids.
     static inline const Key<std::int32_t> kTotalTables{"stats_total_tables", 0};

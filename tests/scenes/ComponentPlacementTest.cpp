@@ -29,7 +29,6 @@ namespace fs = std::filesystem;
 // not exist for the player: place it where the game uses it, or remove it. Scene rules are placed
 // with the screens that need them.
 const std::map<std::string, std::string> kNotPlacedYet = {
-    {"AsyncForeach", "sells full discovery records one per step: only the single fixed tables make them"},
     {"BarIntProvider", "value display with no figure on the built screens (no statistics screen yet)"},
     {"CanvasCameraSetter", "no world-space layer on the built screens"},
     {"CanvasHelper", "every canvas keeps to the safe area through the engine's SafeArea"},
@@ -65,7 +64,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
      "a glide between two points: nothing on the built screens moves back and forth"},
     {"LongProvider", "value display with no figure on the built screens (no statistics screen yet)"},
     {"Mouth", "the conversation box's mouth is drawn by DialogMouth, which swaps the mouth pictures"},
-    {"NewTableDialog", "single fixed tables: wait for their discovery timer and their upgrade dialog"},
     {"NumberFormatProvider", "value display with no figure on the built screens (no statistics screen yet)"},
     {"OpenCloseAnimationTriggering",
      "an animator-driven drawer toggle: no built screen has a drawer that slides open and shut"},
@@ -82,8 +80,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
      "an object circling on an ellipse: no orbiting object on the built screens"},
     {"SpriteFramePlayer",
      "a flip-book on a world sprite: no built screen has frame-by-frame world art"},
-    {"Table", "single fixed tables: wait for their discovery timer and their upgrade dialog"},
-    {"TableSlot", "single fixed tables: wait for their discovery timer and their upgrade dialog"},
     {"Unparent",
      "moves an object to another parent from a scene event: no built screen re-parents anything"},
 };

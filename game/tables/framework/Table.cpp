@@ -9,6 +9,10 @@
 #include "game/tables/framework/SingleTableStore.h"
 #include "engine/core/World.h"
 #include "game/tables/framework/ISingleTableDialog.h"
+#include "engine/core/Templates.h"
+#include "game/presentation/tags/MultiTag.h"
+#include "game/presentation/visibility/FollowScreenInWorld.h"
+#include "game/tables/framework/FindingPlanetTimer.h"
 
 namespace game {
 
@@ -23,6 +27,8 @@ ISingleTableTimer* TimerOf(const sa::Handle<sa::GameObject>& object) {
 
 void Table::Start() {
     if (!Player::HasKey(id)) return;
+    // A table bought in an earlier game gets its timer back.
+    if (Player::IsUnlocked(id)) CreateFindingPlanetTimer();
     if (ISingleTableTimer* timer = TimerOf(findingPlanetTimer))
         if (const auto record = SingleTableStore::GetTableData(id)) timer->LoadRecord(*record);
 }
@@ -81,6 +87,23 @@ void Table::ShowType() {
     auto* r = gameObject().GetComponent<sa::SpriteRenderer>();
     if (r && (!r->sprite() || r->sprite()->name() != picture->second))
         r->SetSprite(std::string_view(picture->second));
+}
+
+void Table::CreateFindingPlanetTimer() {
+    if (findingPlanetTimer) return;
+    const auto places = MultiTag::FindObjectsContainingTag("TimersPlace");
+    sa::GameObject* timer = sa::Templates::Default().Instantiate(world(), FindingPlanetTimer::kTemplate,
+                                                                 places.empty() ? nullptr : places.front());
+    if (!timer) return;
+    auto* follow = timer->GetComponent<FollowScreenInWorld>();
+    if (!follow) follow = timer->AddComponent<FollowScreenInWorld>();
+    follow->target = gameObject().handle();
+    follow->offset = sa::Vec3{0.f, 1.f, 0.f};
+    auto* finding = timer->GetComponent<FindingPlanetTimer>();
+    if (!finding) finding = timer->AddComponent<FindingPlanetTimer>();
+    finding->attachedTable = sa::Handle<Table>(this);
+    findingPlanetTimer = timer->handle();
+    timer->SetActive(false);
 }
 
 void Table::OnTap() {

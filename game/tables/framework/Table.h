@@ -25,6 +25,9 @@ class Table : public sa::Component {
     TableData data;
 
     void Set();
+    // Unless it has one: its discovery timer from "PTStatus" under the timers' layer, over the table,
+    // hidden until the table shows.
+    void CreateFindingPlanetTimer();
 
   protected:
     void Start() override;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -8,6 +9,7 @@
 namespace sa {
 class Animator;
 class Button;
+class Image;
 class GameObject;
 class Label;
 class World;
@@ -26,11 +28,17 @@ class NewTableDialog : public sa::Component {
     sa::Handle<sa::Animator> animator;
     sa::Handle<sa::Label> priceText;
     sa::Handle<sa::Button> buyButton, closeButton;
+    sa::Handle<sa::GameObject> earnPanel;  // shown after a purchase, with the picture of the table bought
+    sa::Handle<sa::Image> earnIcon;
+    std::map<std::string, std::string> typeIcons;  // the picture of each type, set in the scene
 
     static NewTableDialog* Find(sa::World& world);
 
     void Show(Table& table, std::int32_t price);
     void Hide();
+    // Buys a single table of `type` for the table shown: its record is written whatever the
+    // outcome; paid, the table gets its timer, shows and counts.
+    bool BuyTableType(const std::string& type, std::int32_t price);
 
   protected:
     void Start() override;
