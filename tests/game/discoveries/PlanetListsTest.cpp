@@ -19,6 +19,7 @@
 #include "game/discoveries/planets/SelectExpeditionPlanetButton.h"
 #include "game/discoveries/ui/ClassSale.h"
 #include "game/presentation/buttons/PressButton.h"
+#include "support/SentenceCoverage.h"
 #include "tests/game/discoveries/DiscoveryFixture.h"
 
 using namespace game;
@@ -34,6 +35,16 @@ TEST(PlanetClasses, LettersAndNumbersBothWays) {
     }
     for (int c : {-1, 4, 100}) EXPECT_FALSE(C::ClassToStr(c).has_value()) << c;
     for (const char* s : {"E", "a", "", "AB", "-"}) EXPECT_EQ(C::StrToClass(s), -1) << s;
+}
+
+TEST(PlanetSentences, EveryOneInEveryLanguage) {
+    test_support::ExpectEverySentenceInEveryLanguage(
+        {"Discovery lists", "Featured", "No planet records yet", "No asteroid records yet",
+         "No planet featured yet: the first planet found of each class shows here",
+         "Pick the planet the next robot expedition flies to", "Planet explorer",
+         "Mines ores on the planets robots reached", "No robots on a planet yet", "Pick a planet",
+         "Choose a single table", "Planet observer", "Asteroid observer", "Record seller", "Coin miner",
+         "Robot watcher", "Meteor watcher"});
 }
 
 class PlanetListsTest : public game::test::DiscoveryFixture {
