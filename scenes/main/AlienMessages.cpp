@@ -85,7 +85,7 @@ sa::GameObject* MakeTextDiscovery(sa::World& world, sa::GameObject* parent) {
     sa::GameObject* o = MakeRect(parent, game::TAlienDecryptor::kTextEffect, anchor::kBottomLeft, {0.f, 0.f},
                                  {420.f, 64.f});
     o->GetComponent<sa::RectTransform>()->SetPivot({0.5f, -0.6f});
-    AddLabel(MakeFill(o, "Text"), "", type::kBody, sa::Color{0.f, 1.f, 0.f, 1.f}, true);
+    AddLabel(MakeFill(o, "Text"), "", type::kHeading, sa::Color{0.f, 1.f, 0.f, 1.f}, true);
     sa::Handle<sa::GameObject> self = o->handle();
     game::Interval::Start(
         [self, &world](game::Interval& timer) {

@@ -85,6 +85,17 @@ const Stop kStops[] = {
      "tap TableShop/SafeArea/Dialog/Offers/TAsteroidFinder/Buy\nwait 1\n"
      "tap TableShop/SafeArea/NewTable/Close\nwait 1\nwait 40\n"},
     {"upgrades", "tap StarExplorationDepartment/Slots/Tables/StarExplorationTable1/TAsteroidFinder\nwait 1\n"},
+    {"alien-messages",
+     "wait 1\n"
+     "set-int prop_money 2000000\nset-int prop_level 12\n"
+     "tap HUD/SafeArea/BottomBar/Leave\nwait 2.5\n"
+     "tap AgencyMap/Plot2\nwait 0.5\n"
+     "tap DepartmentUi/DepartmentBuyDialog/Offers/Extraterrestrial/Price\nwait 0.5\n"
+     "tap DepartmentUi/NewDepartment/Close\nwait 0.5\n"
+     "tap AgencyMap/Extraterrestrial\nwait 0.5\n"
+     "tap DepartmentUi/EnterButton\nwait 2.5\n"
+     "tap Popups/LevelUp/Close\nwait 0.5\n"
+     "tap ExtraterrestrialDepartment/MessagesConsole\nwait 1\n"},
     // The corporations' town, south of the department plots.
     {"town",
      "tap HUD/SafeArea/BottomBar/Leave\nwait 2\n"

@@ -18,17 +18,40 @@ std::string Purple(std::string_view text) {
     return std::string("<color=") + ACodeMappingDictionary::kAlienColor + ">" + std::string(text) + "</color>";
 }
 
+// The base letter of an accented Latin-1 letter (U+00C0..U+00FF, both cases), or 0.
+char BaseLetter(unsigned cp) {
+    // Both halves alike: À..ß and à..ÿ; "-" where there is no letter of ours (Ð, ×, Þ, ß).
+    static constexpr const char* kBases = "aaaaaaeceeeeiiii-nooooo-ouuuuy--";
+    if (cp == 0xFF) return 'y';
+    if (cp < 0xC0 || cp > 0xFF) return 0;
+    const char b = kBases[(cp - 0xC0) % 32];
+    return b == '-' ? 0 : b;
+}
+
 }  // namespace
 
 std::string AlienScript::Glyphs(std::string_view word) {
     std::string out;
-    for (char c : word) {
-        if (c >= 'a' && c <= 'z')
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        if (c >= 'a' && c <= 'z') {
             out += kGlyphs[c - 'a'];
-        else if (c >= 'A' && c <= 'Z')
+        } else if (c >= 'A' && c <= 'Z') {
             out += kGlyphs[c - 'A'];
-        else
+        } else if (static_cast<unsigned char>(c) == 0xC3 && i + 1 < word.size() &&
+                   (static_cast<unsigned char>(word[i + 1]) & 0xC0u) == 0x80u) {
+            // An accented letter of the player's language is drawn as its base letter's glyph, so the
+            // alien text gives nothing away.
+            const unsigned cp = 0xC0u + (static_cast<unsigned char>(word[i + 1]) & 0x3Fu);
+            if (const char base = BaseLetter(cp)) {
+                out += kGlyphs[base - 'a'];
+                ++i;
+            } else {
+                out += c;
+            }
+        } else {
             out += c;
+        }
     }
     return out;
 }

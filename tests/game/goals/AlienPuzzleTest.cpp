@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/economy/XPMiddleware.h"
 #include "game/core/store/Player.h"
+#include "game/core/translation/Translation.h"
 #include "game/goals/GoalKeys.h"
 #include "game/goals/aliens/ACodeMappingDictionary.h"
 #include "game/goals/aliens/APuzzleFragment.h"
@@ -104,6 +105,8 @@ TEST(CaesarCipherTest, ShiftsLettersWithinTheirCaseAndKeepsEverythingElse) {
 
 TEST(AlienScriptTest, DrawsOnlyThePurpleWordsInGlyphs) {
     EXPECT_EQ(AlienScript::Glyphs("Ab1."), "⊏⊐1.");
+    // Accented letters take their base letter's glyph; other characters stay.
+    EXPECT_EQ(AlienScript::Glyphs("ãÉçÿ×¿"), "⊏⊑⊓⊻×¿");
     EXPECT_EQ(AlienScript::Render("<color=white>I</color> <color=#ec80ff>hfs'y</color>"),
               "<color=white>I</color> <color=#ec80ff>⊣⊒⋌'⊻</color>");
     EXPECT_EQ(Dict::StripHTML("<color=white>I</color> a<b"), "I a<b");
@@ -278,6 +281,25 @@ TEST(AlienPuzzleSentencesTest, EveryMessageAndCaptionIsInEveryLanguage) {
         if (std::string(m.text).rfind("eeeee", 0) != 0 && std::string(m.text).rfind("jajaja", 0) != 0)
             sentences.emplace_back(m.text);
     test_support::ExpectEverySentenceInEveryLanguage(sentences);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AlienPuzzleSentencesTest, InAnotherLanguageTheMessageDecodesAsFarAsTheEnglishOneHas) {
+    test_support::ExpectEverySentenceInEveryLanguage({"I can't deploy that."});
+    Translation::CURRENT_LANG = "pt-BR";
+    // "Não consigo implantar isso." with one of the English message's four places decoded.
+    EXPECT_EQ(AlienScript::Localized("I can't deploy that.", 1, 4, false),
+              "<color=white>Não</color> <color=#ec80ff>" + AlienScript::Glyphs(ECaesarCipher::Encipher("consigo", kKey)) +
+                  "</color> <color=#ec80ff>" + AlienScript::Glyphs(ECaesarCipher::Encipher("implantar", kKey)) +
+                  "</color> <color=#ec80ff>" + AlienScript::Glyphs(ECaesarCipher::Encipher("isso.", kKey)) + "</color>");
+    EXPECT_EQ(AlienScript::Localized("I can't deploy that.", 4, 4, true),
+              "<color=white>Não</color> <color=white>consigo</color> <color=white>implantar</color> "
+              "<color=white>isso.</color>");
+    Translation::CURRENT_LANG = Translation::kEnglish;
+    EXPECT_EQ(AlienScript::Localized("I can't deploy that.", 1, 4, false), "");
 }
 
 }  // namespace
