@@ -38,7 +38,8 @@ constexpr Floor kFloors[] = {
 constexpr int kSlotsPerFloor = 6;
 // Every kind the shop sells; each floor's shop shows its own, and the slots take them in turn.
 constexpr const char* kKinds[] = {"TAsteroidFinder", "TPlanetFinder", "TGalaxyFinder", "TCryptoCurrencyMiner",
-                                  "TPromoter",       "TAutoSeller",   "TEnergizer",    "TAntiAsteroid"};
+                                  "TPromoter",       "TAutoSeller",   "TEnergizer",    "TAntiAsteroid",
+                                  "TAlienDecryptor"};
 
 [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "late game: %s\n", what.c_str());
