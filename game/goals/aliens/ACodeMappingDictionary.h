@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/goals/GoalKeys.h"
+
 namespace game {
 
 // The alien code: every word the messages use, mapped to its letter-shifted form in the order the words
@@ -16,8 +18,8 @@ class ACodeMappingDictionary {
 
     // Fixed for good: the stored cache holds words shifted with it.
     static constexpr int CAESAR_KEY = 317;
-    static constexpr const char* KEY_CACHE_ARRAY = "prop_alien_mapping_cache";
-    static constexpr const char* KEY_UNLOCKED_WORDS = "prop_unlocked_words";
+    static constexpr const char* KEY_CACHE_ARRAY = GoalKeys::kAlienMappingCache;
+    static constexpr const char* KEY_UNLOCKED_WORDS = GoalKeys::kUnlockedWords;
 
     // The mapping in insertion order.
     static const std::vector<Entry>& Code();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/goals/GoalKeys.h"
 
 namespace sa {
 class GameObject;
@@ -19,7 +20,7 @@ class APuzzlePanel;
 // when a word is unlocked while it shows.
 class APuzzleList : public sa::Component {
   public:
-    static constexpr const char* KEY_PUZZLE_LIST = "prop_puzzle_list";
+    static constexpr const char* KEY_PUZZLE_LIST = GoalKeys::kPuzzleList;
 
     std::string puzzlePanel = "APuzzlePanel";  // row template
     sa::Handle<sa::GameObject> content;        // parent of the rows; its own object when unset
