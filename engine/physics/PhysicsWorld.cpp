@@ -485,15 +485,100 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2DestructionListener {
         }
     }
 
-    // After the step, so every read and every contact callback sees capped motion.
-    void HoldSpeedLimits() {
-        for (BodySlot& s : bodies) {
-            if (!s.alive || !s.body || s.body->GetType() != b2_dynamicBody) continue;
-            const b2Vec2 v = s.body->GetLinearVelocity();
-            const float speed = v.Length();
-            if (speed > s.maxLinearSpeed) s.body->SetLinearVelocity((s.maxLinearSpeed / speed) * v);
-            const float w = s.body->GetAngularVelocity();
-            if (std::fabs(w) > s.maxAngularSpeed) s.body->SetAngularVelocity(std::copysign(s.maxAngularSpeed, w));
+    // After the step, so every read and every contact callback sees capped motion. Bodies welded
+    // together are held as one: capping each member's own spin would leave the group's turn in its
+    // members' orbits round their common centre, where the joints feed it back every step, so the
+    // group would turn on at its full speed. A group moves and turns at most as fast as the strictest
+    // caps of its members; only its motion as a whole is reduced, what moves inside it is kept.
+    // For the same reason a group's turn dies away with the weakest angular damping of its members,
+    // as a lone body's does with its own.
+    void HoldSpeedLimits(float dt) {
+        const size_t n = bodies.size();
+        std::vector<uint32_t> root(n);
+        for (uint32_t i = 0; i < n; ++i) root[i] = i;
+        const auto find = [&root](uint32_t i) {
+            while (root[i] != i) i = root[i] = root[root[i]];
+            return i;
+        };
+        const auto moving = [this](uint32_t i) {
+            const BodySlot& s = bodies[i];
+            return s.alive && s.body && s.body->GetType() == b2_dynamicBody;
+        };
+        bool welded = false;
+        for (const JointSlot& j : joints) {
+            if (!j.alive || !j.joint || !moving(j.a.index) || !moving(j.b.index)) continue;
+            root[find(j.a.index)] = find(j.b.index);
+            welded = true;
+        }
+        std::vector<std::vector<uint32_t>> groups(welded ? n : 0);
+        for (uint32_t i = 0; i < n; ++i) {
+            if (!moving(i)) continue;
+            if (welded) {
+                groups[find(i)].push_back(i);
+                continue;
+            }
+            HoldOne(bodies[i]);
+        }
+        for (const auto& group : groups) {
+            if (group.size() == 1) HoldOne(bodies[group.front()]);
+            if (group.size() > 1) HoldGroup(group, dt);
+        }
+    }
+
+    static void HoldOne(BodySlot& s) {
+        const b2Vec2 v = s.body->GetLinearVelocity();
+        const float speed = v.Length();
+        if (speed > s.maxLinearSpeed) s.body->SetLinearVelocity((s.maxLinearSpeed / speed) * v);
+        const float w = s.body->GetAngularVelocity();
+        if (std::fabs(w) > s.maxAngularSpeed) s.body->SetAngularVelocity(std::copysign(s.maxAngularSpeed, w));
+    }
+
+    void HoldGroup(const std::vector<uint32_t>& group, float dt) {
+        float maxSpeed = std::numeric_limits<float>::infinity(), maxSpin = maxSpeed, damping = maxSpeed;
+        double m = 0.0, cx = 0.0, cy = 0.0, px = 0.0, py = 0.0;
+        for (uint32_t i : group) {
+            const BodySlot& s = bodies[i];
+            maxSpeed = std::min(maxSpeed, s.maxLinearSpeed);
+            maxSpin = std::min(maxSpin, s.maxAngularSpeed);
+            damping = std::min(damping, s.body->GetAngularDamping());
+            const double mi = s.body->GetMass();
+            const b2Vec2 c = s.body->GetWorldCenter(), v = s.body->GetLinearVelocity();
+            m += mi;
+            cx += mi * c.x;
+            cy += mi * c.y;
+            px += mi * v.x;
+            py += mi * v.y;
+        }
+        if (!(m > 0.0) || (std::isinf(maxSpeed) && std::isinf(maxSpin) && !(damping > 0.f))) return;
+        cx /= m;
+        cy /= m;
+        const double vx = px / m, vy = py / m;
+        // The group's turn: its angular momentum about its centre over its inertia there.
+        double momentum = 0.0, inertia = 0.0;
+        for (uint32_t i : group) {
+            const b2Body* b = bodies[i].body;
+            const double mi = b->GetMass();
+            const b2Vec2 c = b->GetWorldCenter(), v = b->GetLinearVelocity();
+            const double rx = c.x - cx, ry = c.y - cy;
+            const b2Vec2 local = b->GetLocalCenter();
+            const double own = b->GetInertia() - mi * (local.x * local.x + local.y * local.y);
+            momentum += own * b->GetAngularVelocity() + mi * (rx * (v.y - vy) - ry * (v.x - vx));
+            inertia += own + mi * (rx * rx + ry * ry);
+        }
+        const double w = inertia > 0.0 ? momentum / inertia : 0.0;
+        const double speed = std::hypot(vx, vy);
+        const double scale = speed > maxSpeed ? maxSpeed / speed : 1.0;
+        const double dvx = vx * (scale - 1.0), dvy = vy * (scale - 1.0);
+        double turn = damping > 0.f ? w / (1.0 + static_cast<double>(dt) * damping) : w;
+        if (std::fabs(turn) > maxSpin) turn = std::copysign(static_cast<double>(maxSpin), w);
+        const double dw = turn - w;
+        if (dvx == 0.0 && dvy == 0.0 && dw == 0.0) return;
+        for (uint32_t i : group) {
+            b2Body* b = bodies[i].body;
+            const b2Vec2 c = b->GetWorldCenter(), v = b->GetLinearVelocity();
+            const double rx = c.x - cx, ry = c.y - cy;
+            b->SetLinearVelocity(b2Vec2(static_cast<float>(v.x + dvx - dw * ry), static_cast<float>(v.y + dvy + dw * rx)));
+            b->SetAngularVelocity(static_cast<float>(b->GetAngularVelocity() + dw));
         }
     }
 
@@ -507,7 +592,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2DestructionListener {
         world.Step(dt, velocityIterations, positionIterations);
         ++steps;
         Flush();
-        HoldSpeedLimits();
+        HoldSpeedLimits(dt);
         std::vector<PendingContact> beginEvents;
         beginEvents.swap(begins);
         if (listeners.empty()) return;

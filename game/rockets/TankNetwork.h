@@ -2,30 +2,29 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "game/rockets/TankNetworkRecord.h"
+
 namespace game {
 
-// A record of tanks a part template may carry, with their summed capacity. The flight does not
-// read it; the builder drops every one when it resets.
-class TankNetwork {
+class RocketComponent;
+
+// A record of tanks a part template may carry, with their summed capacity. Several on one object fold
+// into the first to start. The flight does not read it; the builder's reset removes every one.
+class TankNetwork : public sa::Component {
   public:
-    struct Tank {
-        int partId = 0;
-        float tankCapacity = 0.f;
-    };
-
     std::string id;
+    std::vector<sa::Handle<RocketComponent>> rocketComponents;
 
-    void Add(int partId, float tankCapacity);
-    // Another record on the same object folds into this one. Its members join this one's, so the
-    // sum always matches the members listed.
-    void Absorb(const TankNetwork& other);
+    float test() const { return record_.test(); }
+    void Add(RocketComponent& r);
 
-    float test() const { return test_; }
-    const std::vector<Tank>& rocketComponents() const { return rocketComponents_; }
+  protected:
+    void Start() override;
 
   private:
-    std::vector<Tank> rocketComponents_;
-    float test_ = 0.f;
+    TankNetworkRecord record_;
 };
 
 }  // namespace game

@@ -11,6 +11,8 @@
 #include "game/presentation/PresentationServices.h"
 #include "game/presentation/effects/ICoinMarket.h"
 #include "game/presentation/visibility/UnlockedObjects.h"
+#include "game/rockets/IQuestChoicePanel.h"
+#include "game/rockets/RocketsServices.h"
 #include "game/tables/TablesServices.h"
 #include "game/tables/framework/ISingleTableDialog.h"
 #include "scenes/main/MainScene.h"
@@ -23,6 +25,7 @@ void BindMainServices(sa::Services& services) {
     game::DiscoveriesServices::Require(services);
     game::AgencyServices::Require(services);
     game::TablesServices::Require(services);
+    game::RocketsServices::Require(services);
 
     services.Bind<game::IMissionSignal>(std::make_shared<game::MissionGoalSignal>());
     services.Bind<game::IUnlockListener>(std::make_shared<game::UnlockedObjects>());
@@ -33,6 +36,8 @@ void BindMainServices(sa::Services& services) {
 
     // Screens that come later; until then what would reach them does nothing, and says so in the log.
     services.Absent<game::ISingleTableDialog>("the single tables' upgrade dialog is not built yet");
+    services.Absent<game::IQuestChoicePanel>(
+        "the weekly launch quests are not built yet: a quest goal part without a quest opens no quest list");
 }
 
 }  // namespace scenes

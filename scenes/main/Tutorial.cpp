@@ -174,6 +174,7 @@ void BuildTutorial(sa::World& world) {
     // The conversations the tables and departments start.
     world.services().Bind<game::ITableConversations>(scripts);
     world.services().Bind<game::IDepartmentConversations>(scripts);
+    world.services().Bind<game::IRocketConversations>(scripts);
 }
 
 namespace {

@@ -204,6 +204,36 @@ Buffer Rover() {
     return Finish(std::move(b), 0.01, 0.03);
 }
 
+// A rocket engine's steady roar, one second that loops without a seam: a low rumble of filtered
+// noise over a throbbing hum. Made longer, then its tail is crossfaded into its head.
+Buffer Engine() {
+    constexpr double kLoop = 1.0, kOverlap = 0.25;
+    Buffer b = MakeBuffer(kLoop + kOverlap);
+    Rng rng(47);
+    AddNoise(b, {.start = 0.0, .length = kLoop + kOverlap, .amp = 0.9, .decay = 1e6, .centre = 160, .q = 0.6}, rng);
+    AddNoise(b, {.start = 0.0, .length = kLoop + kOverlap, .amp = 0.25, .decay = 1e6, .centre = 900, .q = 0.8}, rng);
+    Note hum;
+    hum.length = kLoop + kOverlap;
+    hum.freq = 58;
+    hum.amp = 0.35;
+    hum.attack = 0.0;
+    hum.release = 0.0;
+    hum.tremoloRate = 8.0;  // eight throbs a second: whole cycles in the loop
+    hum.tremoloDepth = 0.3;
+    hum.partials = {{1, 1.0}, {2, 0.5}, {3, 0.25}};
+    AddNote(b, hum);
+    const size_t loop = static_cast<size_t>(kLoop * kRate);
+    const size_t overlap = b.size() - loop;
+    for (size_t i = 0; i < overlap; ++i) {
+        const double w = 0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / static_cast<double>(overlap));
+        b[i] = b[i] * w + b[loop + i] * (1.0 - w);
+    }
+    b.resize(loop);
+    RotateToZeroCrossing(b, 2000);
+    NormalizePeak(b, kPeakDbfs);
+    return b;
+}
+
 }  // namespace
 
 const std::vector<SoundDef>& AllSounds() {
@@ -214,6 +244,7 @@ const std::vector<SoundDef>& AllSounds() {
         {"sound_voice", Voice},   {"music_menu", MakeMenuMusic},
         {"sound_laser", Laser},
         {"sound_rover", Rover},
+        {"sound_engine", Engine},
     };
     return sounds;
 }

@@ -8,6 +8,7 @@
 #include "engine/util/Vec3.h"
 #include "game/agency/departments/IDepartmentConversations.h"
 #include "game/presentation/dialog/DialogGuide.h"
+#include "game/rockets/IRocketConversations.h"
 #include "game/tables/framework/ITableConversations.h"
 
 namespace sa {
@@ -19,7 +20,10 @@ namespace game {
 // Every scripted conversation with the civil servant and the president. The guided ones lock every
 // button but the next one, point at it and move on by themselves when it is pressed; their done flags
 // are unlock flags, so each runs once per save.
-class SpeechScripts : public sa::Component, public ITableConversations, public IDepartmentConversations {
+class SpeechScripts : public sa::Component,
+                      public ITableConversations,
+                      public IDepartmentConversations,
+                      public IRocketConversations {
   public:
     static constexpr const char* kTobielName = "Tobiel";
     static constexpr const char* kPresidentName = "Mr President";
@@ -59,9 +63,9 @@ class SpeechScripts : public sa::Component, public ITableConversations, public I
     void TutorialHowToSellPlanets() override;
     void TutorialLaunchRocket();
     void TutorialEnergy();
-    void SatellitePiece();
-    void QuestPiece();
-    void ExploratorPiece();
+    void SatellitePiece() override;
+    void QuestPiece() override;
+    void ExploratorPiece() override;
     void NotEnoughOre() override;
     void ShowSuccessRocket();
     void UnlockNegativeMoney();

@@ -21,12 +21,14 @@ const fs::path kSoundgen = fs::path(SA_TEST_BIN_DIR) / "tools" / "soundgen" / "s
 struct Expect {
     const char* name;
     double minSeconds, maxSeconds;
+    bool loop = false;  // played over and over: seamless instead of faded
 };
 const Expect kSounds[] = {
     {"sound_button", 0.03, 0.3}, {"sound_buy", 0.1, 0.3},    {"sound_money", 0.1, 0.3},
     {"sound_coin", 0.1, 0.3},    {"sound_xp", 0.1, 0.3},     {"sound_levelup", 0.15, 0.3},
-    {"sound_voice", 0.05, 0.12}, {"music_menu", 16.0, 20.0},
+    {"sound_voice", 0.05, 0.12}, {"music_menu", 16.0, 20.0, true},
     {"sound_laser", 0.1, 0.3},   {"sound_rover", 0.1, 0.3},
+    {"sound_engine", 0.9, 1.1, true},
 };
 
 class SoundgenTest : public ::testing::Test {
@@ -85,10 +87,10 @@ TEST_F(SoundgenTest, WritesEverySoundAsQuietCleanMono16BitWav) {
 TEST_F(SoundgenTest, ShortSoundsFadeInAndOut) {
     std::string names;
     for (const Expect& e : kSounds)
-        names += std::string(e.name) == "music_menu" ? "" : std::string(e.name) + " ";
+        names += e.loop ? "" : std::string(e.name) + " ";
     ASSERT_EQ(Run(dir, names), 0);
     for (const Expect& e : kSounds) {
-        if (std::string(e.name) == "music_menu") continue;
+        if (e.loop) continue;
         SCOPED_TRACE(e.name);
         const WavData w = Load(e.name);
         ASSERT_GT(w.samples.size(), 10u);
@@ -97,24 +99,28 @@ TEST_F(SoundgenTest, ShortSoundsFadeInAndOut) {
     }
 }
 
-TEST_F(SoundgenTest, MenuMusicLoopsWithoutASeam) {
-    ASSERT_EQ(Run(dir, "music_menu"), 0);
-    const WavData w = Load("music_menu");
-    ASSERT_GT(w.samples.size(), 1000u);
-    int maxStep = 0;
-    for (std::size_t i = 1; i < w.samples.size(); ++i) {
-        maxStep = std::max(maxStep, std::abs(w.samples[i] - w.samples[i - 1]));
-    }
-    const int seam = std::abs(w.samples.front() - w.samples.back());
-    EXPECT_LE(seam, maxStep) << "the jump from the last sample back to the first";
-    EXPECT_LE(std::abs(w.samples.front()), 200)
-        << "starts near silence-level so the first play does not click";
-    // Never drops out: every half second carries sound.
-    const std::size_t half = 22050;
-    for (std::size_t start = 0; start + half <= w.samples.size(); start += half) {
-        double sum = 0;
-        for (std::size_t i = start; i < start + half; ++i) sum += double(w.samples[i]) * w.samples[i];
-        EXPECT_GT(std::sqrt(sum / half), 300.0) << "quiet at " << start / 44100.0 << " s";
+TEST_F(SoundgenTest, LoopsPlayWithoutASeam) {
+    for (const Expect& e : kSounds) {
+        if (!e.loop) continue;
+        SCOPED_TRACE(e.name);
+        ASSERT_EQ(Run(dir, e.name), 0);
+        const WavData w = Load(e.name);
+        ASSERT_GT(w.samples.size(), 1000u);
+        int maxStep = 0;
+        for (std::size_t i = 1; i < w.samples.size(); ++i) {
+            maxStep = std::max(maxStep, std::abs(w.samples[i] - w.samples[i - 1]));
+        }
+        const int seam = std::abs(w.samples.front() - w.samples.back());
+        EXPECT_LE(seam, maxStep) << "the jump from the last sample back to the first";
+        EXPECT_LE(std::abs(w.samples.front()), 200)
+            << "starts near silence-level so the first play does not click";
+        // Never drops out: every half second carries sound.
+        const std::size_t half = 22050;
+        for (std::size_t start = 0; start + half <= w.samples.size(); start += half) {
+            double sum = 0;
+            for (std::size_t i = start; i < start + half; ++i) sum += double(w.samples[i]) * w.samples[i];
+            EXPECT_GT(std::sqrt(sum / half), 300.0) << "quiet at " << start / 44100.0 << " s";
+        }
     }
 }
 

@@ -317,6 +317,45 @@ TEST(PhysicsBodies, SpeedAndSpinCapsHoldAfterEveryStep) {
     }
 }
 
+// Three parts welded in a row and twisted by a torque on one end: held one by one, each part's own
+// spin was capped while the group's turn lived on in their orbits round their centre; held as a group,
+// it turns as one rigid body at the strictest cap of its members, and a cap on the group's speed
+// keeps its centre's heading.
+TEST(PhysicsJoints, WeldedGroupsAreCappedAsOneBody) {
+    PhysicsWorld w(Vec2{0.f, 0.f});
+    std::vector<BodyId> parts;
+    for (int i = 0; i < 3; ++i) {
+        // A little under half a cell, so the welded neighbours' skins do not push them apart.
+        BodyDef def = Box(BodyType::Dynamic, {0.5f * i, 0.f}, {0.2425f, 0.2425f}, 1 + i, 30.f);
+        def.maxLinearSpeed = 50.f;
+        def.maxAngularSpeed = i == 1 ? 1.5f : 2.f;
+        parts.push_back(w.CreateBody(def));
+    }
+    w.Weld(parts[0], parts[1], {0.25f, 0.f});
+    w.Weld(parts[1], parts[2], {0.75f, 0.f});
+    BodyId lone = w.CreateBody(Box(BodyType::Dynamic, {20.f, 0.f}, {0.25f, 0.25f}, 9, 30.f));
+    w.SetSpeedLimits(lone, 50.f, 1.5f);
+    for (int i = 0; i < 100; ++i) {
+        w.ApplyTorque(parts[2], 3000.f);
+        for (BodyId b : parts) w.ApplyForceToCenter(b, {10000.f, 0.f});
+        w.ApplyTorque(lone, 3000.f);
+        w.Step(kDt);
+    }
+    // One turn for the whole group, at the middle part's cap; the ends orbit at that rate.
+    for (BodyId b : parts) EXPECT_NEAR(w.GetAngularVelocity(b), 1.5f, 0.05f);
+    const Vec2 arm = w.GetWorldCenter(parts[2]) - w.GetWorldCenter(parts[0]);
+    const Vec2 relative = w.GetLinearVelocity(parts[2]) - w.GetLinearVelocity(parts[0]);
+    EXPECT_NEAR(relative.Length(), 1.5f * arm.Length(), 0.1f);
+    Vec2 centre{};
+    for (BodyId b : parts) centre = centre + w.GetLinearVelocity(b) * (1.f / 3.f);
+    EXPECT_NEAR(centre.Length(), 50.f, 0.05f);
+    // Let go, the group's turn dies away with its members' damping, not only each part's own spin.
+    for (BodyId b : parts) w.SetAngularDamping(b, 4.f);
+    for (int i = 0; i < 50; ++i) w.Step(kDt);
+    for (BodyId b : parts) EXPECT_LT(std::fabs(w.GetAngularVelocity(b)), 0.05f);
+    EXPECT_EQ(w.GetAngularVelocity(lone), 1.5f);  // a body alone keeps its own cap
+}
+
 // A column of 18 parts welded edge to edge, pushed up from its foot by three engines: with the
 // default iterations the chain stays straight; with a single iteration it folds.
 float ChainDrift(int velocityIterations, int positionIterations) {

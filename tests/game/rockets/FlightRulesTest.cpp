@@ -6,7 +6,7 @@
 #include "game/rockets/FlightGravity.h"
 #include "game/rockets/FlightGroup.h"
 #include "game/rockets/SteeringInput.h"
-#include "game/rockets/TankNetwork.h"
+#include "game/rockets/TankNetworkRecord.h"
 
 using namespace game;
 
@@ -138,7 +138,7 @@ TEST(FlightGravityTest, PullEndsAtTheCeilingOnlyInFlight) {
 }
 
 TEST(TankNetworkTest, SumsMatchTheMembersAfterAMerge) {
-    TankNetwork a, b;
+    TankNetworkRecord a, b;
     a.Add(1, 1000.f);
     b.Add(2, 250.f);
     b.Add(3, 250.f);
