@@ -41,7 +41,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
      "an object shown only while another is hidden: no pair of the built screens' objects is tied that way"},
     {"DisableOnIntValue",
      "an object hidden while a stored number holds one value: no built screen hides anything by a stored number"},
-    {"DistanceProvider", "the distance shown during a rocket flight: rockets are not built"},
     {"EnableComponentAfter",
      "a component woken after a delay: no built screen starts a component late"},
     {"EnableIfHasKey", "shows a featured planet once found: the featured planet list is not built"},
