@@ -6,6 +6,7 @@
 #include "game/tables/placement/TTableBuyDialog.h"
 #include "support/HeadlessGame.h"
 #include "support/PlaytestRoads.h"
+#include "support/TestFolder.h"
 #include "support/TestStore.h"
 
 namespace {
@@ -13,7 +14,8 @@ namespace {
 // A panel closed because another one opened lets go of what it held: the table shop forgets its
 // slot and the camera leaves the slot it was focused on.
 TEST(PanelSwitchSceneTest, TheShopClosedByAnotherPanelReleasesItsSlotAndTheCamera) {
-    auto game = test_support::OpenHeadlessGame(test_support::FreshTestFolder("panel-switch") / "save");
+    const test_support::TestFolder folder("panel-switch");  // outlives the game, which writes in it
+    auto game = test_support::OpenHeadlessGame(folder / "save");
     ASSERT_TRUE(game);
     ASSERT_TRUE(test_support::RunPlaytest(*game,
                                           test_support::RoadIntoStarExploration(5000) +
