@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "game/agency/services/ServiceKeys.h"
 #include "game/discoveries/ShopManager.h"
 #include "game/rockets/minigames/AsteroidGallery.h"
 #include "game/tables/framework/TableUpgradePurchase.h"
@@ -20,8 +21,8 @@ TEST(AgencyOffice, EveryOfferUnlocksAFlagTheGameReads) {
         game::ShopManager::kGreaterValuation,
         game::TableUpgradePurchase::kDiscountItem,
         game::AsteroidGallery::kRevenueFlag,
-        "GreaterInternetRevenue",
-        "GreaterDefenseRevenue",
+        game::ServiceKeys::kGreaterInternetRevenue,
+        game::ServiceKeys::kGreaterDefenseRevenue,
     };
     std::set<std::string> offered;
     for (const scenes::AgencyUpgradeOffer& offer : scenes::kAgencyUpgradeOffers) {

@@ -11,6 +11,9 @@
 #include "engine/ui/Label.h"
 #include "game/agency/bonus/BonusKeys.h"
 #include "game/agency/bonus/GameUpgradeButton.h"
+#include "game/agency/services/ASInternetService.h"
+#include "game/agency/services/ASMeteorDefense.h"
+#include "game/agency/services/ServiceKeys.h"
 #include "game/core/PlayerTestStore.h"
 #include "game/core/translation/Translation.h"
 #include "game/discoveries/ShopManager.h"
@@ -186,6 +189,19 @@ TEST_F(AgencyUpgradeTest, GreaterValuationRaisesWhatASaleBrings) {
     Player::SetInt("planet_class_0", 7);
     ShopManager::SellStarLiteMethod("planet_class_0");
     EXPECT_EQ(Player::GetMoney(), 7 * 440);
+}
+
+TEST_F(AgencyUpgradeTest, TheServiceUpgradesRaiseTheDailyAmounts) {
+    // Two satellites without records (s = 1): 50 a satellite a day, 80 with the upgrade.
+    Player::Set(ServiceKeys::kInternetSatellites, 2);
+    EXPECT_EQ(ASInternetService::GetAmountPerDay(), 100);
+    Own(ServiceKeys::kGreaterInternetRevenue, 0);
+    EXPECT_EQ(ASInternetService::GetAmountPerDay(), 160);
+    // Three meteors defended: 1500 each, 1700 with the upgrade.
+    Player::Set(ServiceKeys::kMeteorDefenses, 3);
+    EXPECT_EQ(ASMeteorDefense::GetAmountPerDay(), 4500);
+    Own(ServiceKeys::kGreaterDefenseRevenue, 0);
+    EXPECT_EQ(ASMeteorDefense::GetAmountPerDay(), 5100);
 }
 
 }  // namespace
