@@ -36,8 +36,6 @@ void BindMainServices(sa::Services& services) {
 
     // Screens that come later; until then what would reach them does nothing, and says so in the log.
     services.Absent<game::ISingleTableDialog>("the single tables' upgrade dialog is not built yet");
-    services.Absent<game::IQuestChoicePanel>(
-        "the weekly launch quests are not built yet: a quest goal part without a quest opens no quest list");
 }
 
 }  // namespace scenes

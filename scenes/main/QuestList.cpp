@@ -1,5 +1,6 @@
 #include "scenes/main/QuestList.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Templates.h"
@@ -15,6 +16,7 @@
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/effects/ImageBlink.h"
 #include "game/presentation/visibility/EnableObjectIfOtherEnabled.h"
+#include "game/rockets/IQuestChoicePanel.h"
 #include "scenes/build/UiBuilder.h"
 #include "scenes/main/MainSceneParts.h"
 
@@ -24,6 +26,16 @@ namespace {
 
 constexpr float kRowWidth = 952.f, kRowHeight = 330.f;
 constexpr const char* kPanelPath = "QuestList/SafeArea/Panel";
+
+// What the rocket builder opens when a quest goal part finds no quest: this list.
+class QuestChoicePanel final : public game::IQuestChoicePanel {
+  public:
+    explicit QuestChoicePanel(sa::World& world) : world_(world) {}
+    void Open() override { OpenQuestList(world_); }
+
+  private:
+    sa::World& world_;
+};
 
 sa::Label* Reward(sa::GameObject* row, const std::string& name, float x, const std::string& icon,
                   const sa::Color& color) {
@@ -67,6 +79,7 @@ sa::GameObject* MakeRow(sa::World& world, sa::GameObject* parent) {
 
 void BuildQuestList(sa::World& world) {
     sa::Templates::Default().Register("WeeklyQuestRow", MakeRow);
+    world.services().Bind<game::IQuestChoicePanel>(std::make_shared<QuestChoicePanel>(world));
 
     sa::GameObject* canvas = MakeCanvas(world, "QuestList", 50);
     sa::GameObject* safe = MakeFill(canvas, "SafeArea");
@@ -132,7 +145,19 @@ void BuildQuestList(sa::World& world) {
         });
 }
 
-const bool kRegistered = MainSceneParts::Add({"QuestList", order::kPanels, BuildQuestList});
+// The builder's own way to the list, at the end of its row of actions.
+void BuildBuilderQuestsButton(sa::World& world) {
+    sa::GameObject* actions = world.FindPath("RocketBuilderUi/SafeArea/Actions");
+    if (!actions) return;
+    game::PressButton* quests =
+        MakePressButton(actions, "Quests", "Quests", anchor::kLeft, {808.f, 0.f}, {208.f, 132.f}, false);
+    quests->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
+    sa::World* w = &world;
+    quests->onClick.AddListener([w] { OpenQuestList(*w); });
+}
+
+const bool kRegistered = MainSceneParts::Add({"QuestList", order::kPanels, BuildQuestList}) &&
+                         MainSceneParts::Add({"QuestListOnBuilder", order::kPanels + 6, BuildBuilderQuestsButton});
 
 }  // namespace
 

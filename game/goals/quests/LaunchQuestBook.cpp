@@ -59,7 +59,7 @@ std::string LaunchQuestBook::NewId() {
     std::vector<std::string> taken;
     for (const std::string& text : Texts())
         if (auto q = WeeklyQuestEntry::FromJson(text)) taken.push_back(q->id);
-    if (auto active = WeeklyQuestEntry::FromJson(Player::Get(QuestKeys::kActiveQuest))) taken.push_back(active->id);
+    if (auto active = WeeklyQuestEntry::FromJson(Player::Get(QuestKeys::ActiveQuest()))) taken.push_back(active->id);
     // Four waiting ids among 888,888: a draw is almost never taken, and the loop ends.
     for (;;) {
         std::string id = std::to_string(IdDraws().Range(kIdLow, kIdHigh + 1));
@@ -92,7 +92,7 @@ std::optional<WeeklyQuestEntry> LaunchQuestBook::AddNewMission(std::int32_t now)
 }
 
 bool LaunchQuestBook::IsActive(const std::string& json) {
-    return !json.empty() && Player::Get(QuestKeys::kActiveQuest) == json;
+    return !json.empty() && Player::Get(QuestKeys::ActiveQuest()) == json;
 }
 
 bool LaunchQuestBook::LaunchSucceeded() {
@@ -101,8 +101,8 @@ bool LaunchQuestBook::LaunchSucceeded() {
 
 void LaunchQuestBook::Choose(const std::string& json) {
     // A launch made for the quest chosen before does not complete this one.
-    if (Player::Get(QuestKeys::kActiveQuest) != json) Player::LockItem(QuestKeys::kCompletedTrigger);
-    Player::Set(QuestKeys::kActiveQuest, json);
+    if (Player::Get(QuestKeys::ActiveQuest()) != json) Player::LockItem(QuestKeys::kCompletedTrigger);
+    Player::Set(QuestKeys::ActiveQuest(), json);
 }
 
 void LaunchQuestBook::Remove(const WeeklyQuestEntry& quest, const std::string& json) {
@@ -119,7 +119,7 @@ void LaunchQuestBook::Remove(const WeeklyQuestEntry& quest, const std::string& j
 bool LaunchQuestBook::Complete(const WeeklyQuestEntry& quest, const std::string& json) {
     if (!IsActive(json) || !LaunchSucceeded()) return false;
     Remove(quest, json);
-    Player::Set(QuestKeys::kActiveQuest, "");
+    Player::Set(QuestKeys::ActiveQuest(), "");
     Player::LockItem(QuestKeys::kCompletedTrigger);
     const sa::Vec3 centre = sa::Screen::center();
     Player::AddtMoney(quest.money, centre, true, true);
@@ -136,7 +136,7 @@ bool LaunchQuestBook::ExpireIfDue(const WeeklyQuestEntry& quest, const std::stri
     Remove(quest, json);
     sa::Log::Info("Size: " + std::to_string(Texts().size()));
     if (IsActive(json)) {
-        Player::Set(QuestKeys::kActiveQuest, "");
+        Player::Set(QuestKeys::ActiveQuest(), "");
         Player::LockItem(QuestKeys::kCompletedTrigger);
     }
     return true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/store/Key.h"
+#include "game/rockets/RocketKeys.h"
 
 namespace game {
 
@@ -12,8 +13,9 @@ class QuestKeys {
   public:
     // The waiting quests, each as its record's text (string array).
     static constexpr const char* kQuestList = "prop_launch_quest_list";
-    // The active quest's record text; empty when none. The rocket builder's quest goal part reads it.
-    static inline const Key<std::string> kActiveQuest{"prop_active_launch_quest", ""};
+    // The active quest's record text; empty when none. Declared where the rocket builder's quest goal
+    // part, which reads it, can reach it.
+    static const Key<std::string>& ActiveQuest() { return RocketKeys::kActiveLaunchQuest; }
     // Unlock flag: the active quest's launch reached its target (the launch sets it).
     static constexpr const char* kCompletedTrigger = "prop_completed_launch_quest_trigger";
     static inline const Key<std::int32_t> kTotalQuests{"prop_total_quests", 0, 0,

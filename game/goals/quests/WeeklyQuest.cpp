@@ -6,6 +6,7 @@
 #include "game/goals/quests/LaunchQuestBook.h"
 #include "game/goals/quests/WeeklyLaunchQuestsList.h"
 #include "game/presentation/buttons/PressButton.h"
+#include "game/rockets/MinimapManager.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void WeeklyQuest::Start() {
 
 void WeeklyQuest::Go() {
     LaunchQuestBook::Choose(json);
+    if (MinimapManager* minimap = MinimapManager::GetMinimapManager()) minimap->RandomizeTargetQuest();
 }
 
 void WeeklyQuest::Complete() {

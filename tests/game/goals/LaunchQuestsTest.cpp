@@ -146,7 +146,7 @@ TEST_F(LaunchQuests, ExpiringRemovesExactlyThatQuestAndClearsItOnlyWhenActive) {
     EXPECT_TRUE(LaunchQuestBook::ExpireIfDue(a, a.ToJson(), 2000));
     EXPECT_EQ(Ids(), (std::vector<std::string>{"333333", "444444"}));
     // Another quest's expiry leaves the active one and its launch alone.
-    EXPECT_EQ(Player::Get(QuestKeys::kActiveQuest), b.ToJson());
+    EXPECT_EQ(Player::Get(QuestKeys::ActiveQuest()), b.ToJson());
     EXPECT_TRUE(LaunchQuestBook::LaunchSucceeded());
 
     // A stored text written another way is still that quest, found by its id.
@@ -158,7 +158,7 @@ TEST_F(LaunchQuests, ExpiringRemovesExactlyThatQuestAndClearsItOnlyWhenActive) {
 
     EXPECT_TRUE(LaunchQuestBook::ExpireIfDue(b, b.ToJson(), 121200));
     EXPECT_TRUE(LaunchQuestBook::Texts().empty());
-    EXPECT_EQ(Player::Get(QuestKeys::kActiveQuest), "");
+    EXPECT_EQ(Player::Get(QuestKeys::ActiveQuest()), "");
     EXPECT_FALSE(LaunchQuestBook::LaunchSucceeded());
 }
 
@@ -178,7 +178,7 @@ TEST_F(LaunchQuests, OnlyTheActiveQuestWithASuccessfulLaunchPaysAndOnlyOnce) {
     EXPECT_EQ(Player::GetPopularity(), popularity + 15000);
     EXPECT_EQ(Player::Get(QuestKeys::kTotalQuests), 1);
     EXPECT_EQ(Ids(), std::vector<std::string>{"300000"});
-    EXPECT_EQ(Player::Get(QuestKeys::kActiveQuest), "");
+    EXPECT_EQ(Player::Get(QuestKeys::ActiveQuest()), "");
     EXPECT_FALSE(LaunchQuestBook::LaunchSucceeded());
     EXPECT_FALSE(LaunchQuestBook::Complete(a, a.ToJson()));
     EXPECT_EQ(Player::GetMoney(), 25000);
