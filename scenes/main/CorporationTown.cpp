@@ -146,15 +146,17 @@ sa::GameObject* BuildCorpBuilding(sa::World& world, sa::GameObject* parent) {
 
     sa::GameObject* safe = MakeFill(canvas, "SafeArea");
     safe->AddComponent<sa::SafeArea>();
-    sa::GameObject* panel = MakeRect(safe, "UpgradeDialog", anchor::kBottom, {0.f, 226.f}, {1016.f, 620.f});
+    sa::GameObject* panel = MakeRect(safe, "UpgradeDialog", anchor::kBottom, {0.f, 226.f}, {1016.f, 660.f});
     AddPanel(panel);
     building->upgradeDialog = Handle(panel->AddComponent<sa::Animator>());
+    building->dialogTitle = Handle(AddLabel(MakeRect(panel, "Title", anchor::kTop, {0.f, -20.f}, {900.f, 72.f}), "",
+                                            type::kHeading, palette::kText, true));
     sa::Bar* commissionBar = nullptr;
     sa::Bar* shareBar = nullptr;
     game::PressButton* commission =
-        UpgradeRow(panel, "CommissionUpgrade", "Commission", "icon_money", -40.f, palette::kMoney, commissionBar);
+        UpgradeRow(panel, "CommissionUpgrade", "Commission", "icon_money", -100.f, palette::kMoney, commissionBar);
     game::PressButton* share =
-        UpgradeRow(panel, "PopularityUpgrade", "Popularity share", "icon_popularity", -210.f, palette::kPopularity,
+        UpgradeRow(panel, "PopularityUpgrade", "Popularity share", "icon_popularity", -262.f, palette::kPopularity,
                    shareBar);
     building->commissionUpgrade = Handle(commissionBar);
     building->popularityUpgrade = Handle(shareBar);

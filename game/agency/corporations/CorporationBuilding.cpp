@@ -40,6 +40,7 @@ void CorporationBuilding::Start() {
 
 void CorporationBuilding::Update(float) {
     Show(title, titleCache);
+    Show(dialogTitle, titleCache);
     if (transform().position() != positionCache) transform().SetPosition(positionCache);
     if (canDestroy && Player::IsUnlocked(id)) {
         canDestroy = false;

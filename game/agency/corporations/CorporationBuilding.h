@@ -24,6 +24,7 @@ class CorporationBuilding : public sa::Component {
 
     std::string id;
     sa::Handle<sa::Label> title;
+    sa::Handle<sa::Label> dialogTitle;  // the upgrade dialog's heading: the same name
     sa::Handle<sa::Label> money;       // the commission
     sa::Handle<sa::Label> popularity;  // the popularity share
     bool focusSwitch = false;          // the upgrade dialog is open
