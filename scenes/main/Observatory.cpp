@@ -214,7 +214,7 @@ void BuildObservatory(sa::World& world) {
     sa::GameObject* safe = MakeFill(canvas, "SafeArea");
     safe->AddComponent<sa::SafeArea>();
     game::PressButton* back =
-        MakePressButton(safe, "Back", "Back", anchor::kTopLeft, {32.f, -500.f}, {260.f, 132.f}, false);
+        MakePressButton(safe, "Back", "Back", anchor::kTopLeft, {32.f, -436.f}, {260.f, 132.f}, false);
     Translated(back->gameObject().Find("Text")->GetComponent<sa::Label>());
     back->onClick.AddListener([floorRef, observatoryRef] { Go(observatoryRef, floorRef); });
     auto* follow = canvas->AddComponent<game::EnableObjectIfOtherEnabled>();

@@ -118,7 +118,7 @@ game::FeaturedPlanetList* BuildFeaturedPlanetList(sa::GameObject* parent) {
     sa::GameObject* content = MakeScrollContent(parent, kPageHeight - 160.f);
     sa::GameObject* note = MakeNote(parent, "No planet featured yet: the first planet found of each class shows here");
     sa::GameObject* outline = MakeFill(parent, "Outline");
-    AddImage(outline, sa::Color::Hex(0x3CD6FF, 0.12f), "ring", 64.f)->SetRaycastTarget(false);
+    AddImage(outline, sa::Color::Hex(0x3CD6FF, 0.06f), "ring", 64.f)->SetRaycastTarget(false);
     auto* list = content->AddComponent<game::FeaturedPlanetList>();
     list->listParent = content->handle();
     list->noAvailablePlanet = note->handle();

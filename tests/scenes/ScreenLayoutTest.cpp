@@ -65,6 +65,7 @@ const Stop kStops[] = {
     {"missions", "tap HUD/SafeArea/BottomBar/MissionsButton\nwait 1\n"},
     // One panel at a time: each bar button closes the panel before it.
     {"selling", "tap HUD/SafeArea/BottomBar/SellButton\nwait 1\n"},
+    {"planet-lists", "tap SellingPanel/SafeArea/Panel/Lists\nwait 1\ntap PlanetLists/SafeArea/Panel/Tabs/Featured\nwait 1\n"},
     {"market", "tap HUD/SafeArea/BottomBar/MarketButton\nwait 1\n"},
     {"settings", "tap HUD/SafeArea/BottomBar/SettingsButton\nwait 1\n"},
     {"conversation", "tap SettingsCanvas/SafeArea/SettingsPanel/Close\nwait 1\ntap HUD/SafeArea/BottomBar/Help\nwait 8\n"},
