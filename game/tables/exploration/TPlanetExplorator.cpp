@@ -58,6 +58,7 @@ void TPlanetExplorator::KindStart() {
     for (const Ore& ore : ores) cache.push_back(ore.GetJSONText());
     Player::SetStringArray(CatalogueKeys::kOresCache, cache);
     RefreshPlanetTarget();
+    live_ = HasLiveTarget();
     updateTimer.AddListener([this] { CycleCheck(); });
     for (const Ore& ore : ores) cachedOreTypeNames.push_back(ore.id);
 }
@@ -101,6 +102,7 @@ std::optional<StarEntity2> TPlanetExplorator::GetPlanetTarget() const {
 void TPlanetExplorator::SetPlanetTarget(const StarEntity2& target) {
     Player::Set(TableKeys::kExplorerTarget.For(tableID), target.ToJsonText());
     RefreshPlanetTarget();
+    live_ = HasLiveTarget();
 }
 
 bool TPlanetExplorator::HasLiveTarget() const {
@@ -132,14 +134,22 @@ void TPlanetExplorator::RefreshPlanetSelector() {
 }
 
 void TPlanetExplorator::CycleCheck() {
-    const bool live = HasLiveTarget();
-    if (sa::Label* w = warnText.get()) w->gameObject().SetActive(!live);
+    // The robot planets are read from the store once a second, not every frame: new ones (an
+    // expedition landed) join the list; the signal is taken by the first explorer that sees it, the
+    // others notice the longer list themselves.
+    sinceCheck_ += world().deltaTime();
+    if (sinceCheck_ >= kCheckSeconds || LIST_REFRESH_SIGNAL) {
+        sinceCheck_ = 0.f;
+        const bool signalled = LIST_REFRESH_SIGNAL;
+        LIST_REFRESH_SIGNAL = false;
+        if (signalled || StarCatalogue::GetAvailableRobotPlanets().size() != shownPlanets_.size())
+            RefreshPlanetSelector();
+        live_ = HasLiveTarget();
+    }
+    const bool live = live_;
+    if (sa::Label* w = warnText.get(); w && w->gameObject().activeSelf() == live) w->gameObject().SetActive(!live);
     ShowProgressBar(live);
     if (live) UpdateProgressBar(counter, maxTime);
-    // New robot planets since the list was made (an expedition landed).
-    if (LIST_REFRESH_SIGNAL || StarCatalogue::GetAvailableRobotPlanets().size() != shownPlanets_.size()) {
-        RefreshPlanetSelector();
-    }
     // Without an expedition's planet or a target robots work on, no cycle runs: the first one after a
     // target is chosen is a whole one.
     if (!live || !Player::Has(CatalogueKeys::kCurrentFeaturedPlanet)) {
@@ -157,7 +167,7 @@ void TPlanetExplorator::CycleCheck() {
 
 void TPlanetExplorator::Action(std::int32_t d) {
     ConsumeEnergy(d * GetUpgradeValueOnly(kEnergy));
-    if (!Player::Has(CatalogueKeys::kCurrentFeaturedPlanet) || !HasLiveTarget()) return;
+    if (!Player::Has(CatalogueKeys::kCurrentFeaturedPlanet) || !live_) return;
     std::vector<std::size_t> candidates;
     for (std::size_t i = 0; i < ores.size(); ++i)
         if (ores[i].planetClass == starEntity->classNumber) candidates.push_back(i);

@@ -76,7 +76,11 @@ class TPlanetExplorator : public ServiceTable {
     void AttachPanel();
     void ShowOreEffect(std::size_t oreIndex);
 
+    static constexpr float kCheckSeconds = 1.f;
+
     std::vector<std::string> shownPlanets_;
+    float sinceCheck_ = 0.f;
+    bool live_ = false;  // the target is among the robot planets, as last read
 };
 
 }  // namespace game
