@@ -5,6 +5,7 @@
 #include "AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/driver/Runtime.h"
+#include "engine/driver/SaveTransfer.h"
 #include "scenes/SceneCatalog.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
         std::cout << sa::CommandLineHelp("space-agency");
         return 0;
     }
+    if (!options.exportSave.empty() || !options.importSave.empty())
+        return sa::RunSaveTransfer(options, SA_VERSION, std::cout, std::cerr);
     if (options.script.empty() && options.headless) {
         std::cerr << "space-agency: --headless needs --script (a headless game has nobody to play it)\n";
         return 2;

@@ -49,7 +49,9 @@ std::string CommandLineHelp(const std::string& program) {
            "  --window WxH        window size (default 450x800)\n"
            "  --screen WxH        headless screen and screenshot size (default 540x960)\n"
            "  --safe-area L,T,R,B insets kept clear for notches and rounded corners, in reference\n"
-           "                      pixels (1080 across a portrait screen)\n";
+           "                      pixels (1080 across a portrait screen)\n"
+           "  --export-save FILE  write the whole save to FILE and exit\n"
+           "  --import-save FILE  check FILE, keep the current save aside, replace it by FILE's and exit\n";
 }
 
 std::optional<std::string> ParseCommandLine(int argc, char** argv, RuntimeOptions& o) {
@@ -95,6 +97,10 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, RuntimeOption
             std::array<float, 4> insets{};
             if (!value(v) || !ParseInsets(v, insets)) return "--safe-area takes L,T,R,B (reference pixels, 0 to 1000)";
             o.safeArea = insets;
+        } else if (a == "--export-save" || a == "--import-save") {
+            if (!value(v) || v.empty()) return std::string(a) + " needs a file";
+            if (!o.exportSave.empty() || !o.importSave.empty()) return "--export-save and --import-save go alone";
+            (a == "--export-save" ? o.exportSave : o.importSave) = v;
         } else if (a == "--screen") {
             if (!value(v) || !ParseSize(v, o.screenWidth, o.screenHeight)) return "--screen takes WxH";
         } else {

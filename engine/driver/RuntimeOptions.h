@@ -26,6 +26,9 @@ struct RuntimeOptions {
     // for notches and rounded corners; none by default.
     std::optional<std::array<float, 4>> safeArea;
     bool help = false;
+    // Write the save to this file, or replace it by this file's, and exit without starting the game.
+    std::filesystem::path exportSave;
+    std::filesystem::path importSave;
     StoreFaultHook storeFaults;  // tests only (no command line): the save's file operations fail at will
 };
 

@@ -211,6 +211,12 @@ std::vector<StoreEntry> PreferenceStore::ListEntries() const {
     return out;
 }
 
+void PreferenceStore::ForEachValue(
+    const std::function<void(StoreVariant, const std::string&, const StoreSlot&)>& visit) const {
+    for (int vi = 0; vi < 2; ++vi)
+        for (const auto& [key, slot] : impl_->mem.maps[vi]) visit(static_cast<StoreVariant>(vi), key, slot);
+}
+
 std::string PreferenceStore::DumpText() const {
     std::string out;
     for (const StoreEntry& e : ListEntries()) {

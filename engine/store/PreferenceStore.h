@@ -28,12 +28,14 @@
 // taken) the store reads what it can, changes nothing on disk and says why in SaveProblem().
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/store/DataFolder.h"
 #include "engine/store/StoreFolderBusy.h"
+#include "engine/store/StoreMemory.h"
 #include "engine/store/PlainPrefs.h"
 #include "engine/store/ProtectedPrefs.h"
 #include "engine/store/StoreTypes.h"
@@ -75,6 +77,8 @@ class PreferenceStore {
     const std::filesystem::path& DbPath() const { return options_.dbPath; }
 
     std::vector<StoreEntry> ListEntries() const;  // sorted by key, then variant
+    // Every value as it is held, in no order (a whole-save export).
+    void ForEachValue(const std::function<void(StoreVariant, const std::string&, const StoreSlot&)>& visit) const;
     std::string DumpText() const;                 // one line per entry: "<variant> <type> <key> = <text>"
     void DeleteAll();                             // both variants; written at the next commit
     std::size_t PendingChanges() const;           // keys waiting for the next commit
