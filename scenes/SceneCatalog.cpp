@@ -26,6 +26,7 @@
 namespace scenes {
 
 void SetUpGame(sa::Runtime& runtime) {
+    runtime.SetRestart(SetUpGame, kFirstScene);
     game::Player::SetStore(&runtime.store());
     game::DisableBeginScreen::DISABLED_BEGIN_SCREEN = false;  // each run starts on the begin screen
     runtime.SetStoreBridge(std::make_unique<game::PlayerStoreBridge>(runtime.store()));

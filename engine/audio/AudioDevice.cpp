@@ -35,4 +35,8 @@ std::unique_ptr<AudioDevice> CreateAudioDevice(bool headless, const AudioLogSink
     return std::make_unique<NullAudioDevice>();
 }
 
+void AudioDevice::SetGroupVolume(AudioGroup group, float volume) {
+    groupVolume_[Index(group)] = ClampVolume(volume);
+}
+
 }  // namespace sa

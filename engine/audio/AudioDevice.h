@@ -21,10 +21,14 @@ struct Voice {
     bool operator==(const Voice&) const = default;
 };
 
+// Sounds are set apart for the listener's volumes: the effects and the music.
+enum class AudioGroup : int { Effects = 0, Music = 1 };
+
 struct PlayParams {
-    float volume = 1.f;  // 0..1, multiplied by the master volume
+    float volume = 1.f;  // 0..1, multiplied by its group's volume and the master volume
     bool loop = false;
     int channel = -1;  // -1: any free channel; otherwise that channel, replacing what plays there
+    AudioGroup group = AudioGroup::Effects;
 };
 
 // The sound output. All calls on the main thread. Volumes are clamped to 0..1.
@@ -56,8 +60,22 @@ class AudioDevice {
 
     virtual int ChannelCount() const = 0;
 
-    // What the listener hears for a voice: master x voice volume.
-    float EffectiveVolume(Voice voice) const { return MasterVolume() * VoiceVolume(voice); }
+    // A group's volume (0..1, 1 at first) applies at once to its voices playing and to later ones.
+    virtual void SetGroupVolume(AudioGroup group, float volume);
+    float GroupVolume(AudioGroup group) const { return groupVolume_[Index(group)]; }
+    // The group a voice was started in (effects for a voice that is no longer playing).
+    virtual AudioGroup VoiceGroup(Voice voice) const = 0;
+
+    // What the listener hears for a voice: master x group x voice volume.
+    float EffectiveVolume(Voice voice) const {
+        return MasterVolume() * GroupVolume(VoiceGroup(voice)) * VoiceVolume(voice);
+    }
+
+  protected:
+    static int Index(AudioGroup g) { return g == AudioGroup::Music ? 1 : 0; }
+
+  private:
+    float groupVolume_[2] = {1.f, 1.f};
 };
 
 // Opens the mixer unless headless; falls back to the null device (with one log line) when the mixer cannot

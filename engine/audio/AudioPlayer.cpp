@@ -13,7 +13,7 @@ void AudioPlayer::SetDevice(AudioDevice* device) {
 void AudioPlayer::Play() {
     if (!device_ || !enabled_) return;
     device_->Stop(voices_.main);
-    voices_.main = clip_ ? device_->Play(clip_, {Level(1.f), loop_, -1}) : Voice{};
+    voices_.main = clip_ ? device_->Play(clip_, {Level(1.f), loop_, -1, group_}) : Voice{};
 }
 
 void AudioPlayer::PlayOneShot(const ClipPtr& clip, float volumeScale) {
@@ -22,7 +22,7 @@ void AudioPlayer::PlayOneShot(const ClipPtr& clip, float volumeScale) {
     if (!what) return;
     Prune();
     const float scale = ClampVolume(volumeScale);
-    const Voice v = device_->Play(what, {Level(scale), false, -1});
+    const Voice v = device_->Play(what, {Level(scale), false, -1, group_});
     if (v.Valid()) voices_.oneShots.push_back({v, scale});
 }
 

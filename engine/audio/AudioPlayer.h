@@ -34,6 +34,9 @@ class AudioPlayer {
     // 0..1; applies at once to the sounds already playing (fades call this every frame).
     void SetVolume(float volume);
     float Volume() const { return volume_; }
+    // Which of the listener's volumes applies (effects by default); takes effect at the next Play.
+    void SetGroup(AudioGroup group) { group_ = group; }
+    AudioGroup Group() const { return group_; }
     // Takes effect at the next Play.
     void SetLoop(bool loop) { loop_ = loop; }
     bool Loop() const { return loop_; }
@@ -81,6 +84,7 @@ class AudioPlayer {
     AudioDevice* device_ = nullptr;
     ClipPtr clip_;
     float volume_ = 1.f;
+    AudioGroup group_ = AudioGroup::Effects;
     bool loop_ = false;
     bool mute_ = false;
     bool enabled_ = true;

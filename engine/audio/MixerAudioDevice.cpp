@@ -79,7 +79,7 @@ const MixerAudioDevice::Slot* MixerAudioDevice::Find(Voice v) const {
 
 void MixerAudioDevice::ApplyVolume(int channel) const {
     const Slot& s = slots_[static_cast<std::size_t>(channel)];
-    Mix_Volume(channel, static_cast<int>(std::lround(master_ * s.volume * MIX_MAX_VOLUME)));
+    Mix_Volume(channel, static_cast<int>(std::lround(master_ * GroupVolume(s.group) * s.volume * MIX_MAX_VOLUME)));
 }
 
 Voice MixerAudioDevice::Play(const ClipPtr& clip, const PlayParams& params) {
@@ -100,6 +100,7 @@ Voice MixerAudioDevice::Play(const ClipPtr& clip, const PlayParams& params) {
     Slot& s = slots_[static_cast<std::size_t>(ch)];
     s.serial = nextSerial_++;
     s.volume = ClampVolume(params.volume);
+    s.group = params.group;
     s.clip = clip;
     ApplyVolume(ch);  // before starting, so the first buffer already has the right level
     if (Mix_PlayChannel(ch, static_cast<Mix_Chunk*>(clip->Native()), params.loop ? -1 : 0) < 0) {
@@ -141,6 +142,18 @@ void MixerAudioDevice::SetMasterVolume(float volume) {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         if (slots_[i].clip) ApplyVolume(static_cast<int>(i));
     }
+}
+
+void MixerAudioDevice::SetGroupVolume(AudioGroup group, float volume) {
+    AudioDevice::SetGroupVolume(group, volume);
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].clip && slots_[i].group == group) ApplyVolume(static_cast<int>(i));
+    }
+}
+
+AudioGroup MixerAudioDevice::VoiceGroup(Voice voice) const {
+    const Slot* s = Find(voice);
+    return s ? s->group : AudioGroup::Effects;
 }
 
 void MixerAudioDevice::Advance(float) {

@@ -34,6 +34,8 @@ class MixerAudioDevice final : public AudioDevice {
     void SetVoiceVolume(Voice voice, float volume) override;
     float VoiceVolume(Voice voice) const override;
     void SetMasterVolume(float volume) override;
+    void SetGroupVolume(AudioGroup group, float volume) override;
+    AudioGroup VoiceGroup(Voice voice) const override;
     float MasterVolume() const override { return master_; }
     void Advance(float dt) override;
     int ChannelCount() const override { return static_cast<int>(slots_.size()); }
@@ -43,6 +45,7 @@ class MixerAudioDevice final : public AudioDevice {
     struct Slot {
         uint32_t serial = 0;
         float volume = 1.f;
+        AudioGroup group = AudioGroup::Effects;
         ClipPtr clip;  // keeps the chunk alive while it plays
     };
     const Slot* Find(Voice v) const;

@@ -49,6 +49,7 @@ Voice NullAudioDevice::Play(const ClipPtr& clip, const PlayParams& params) {
     s.active = true;
     s.loop = params.loop;
     s.volume = ClampVolume(params.volume);
+    s.group = params.group;
     s.start = now_;
     s.clip = clip;
     ++plays_[clip->Name()];
@@ -76,6 +77,11 @@ bool NullAudioDevice::IsPlaying(Voice voice) const {
 
 void NullAudioDevice::SetVoiceVolume(Voice voice, float volume) {
     if (Slot* s = Find(voice)) s->volume = ClampVolume(volume);
+}
+
+AudioGroup NullAudioDevice::VoiceGroup(Voice voice) const {
+    const Slot* s = Find(voice);
+    return s ? s->group : AudioGroup::Effects;
 }
 
 float NullAudioDevice::VoiceVolume(Voice voice) const {

@@ -22,6 +22,7 @@ class NullAudioDevice final : public AudioDevice {
     void SetVoiceVolume(Voice voice, float volume) override;
     float VoiceVolume(Voice voice) const override;
     void SetMasterVolume(float volume) override { master_ = ClampVolume(volume); }
+    AudioGroup VoiceGroup(Voice voice) const override;
     float MasterVolume() const override { return master_; }
     void Advance(float dt) override;
     int ChannelCount() const override { return static_cast<int>(slots_.size()); }
@@ -39,6 +40,7 @@ class NullAudioDevice final : public AudioDevice {
         bool active = false;
         bool loop = false;
         float volume = 1.f;
+        AudioGroup group = AudioGroup::Effects;
         double start = 0.0;
         ClipPtr clip;
     };

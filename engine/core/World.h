@@ -103,6 +103,28 @@ public:
 
     size_t componentCount() const { return all_.size(); }
 
+    // Accessibility choices for the interface, made by the game from its settings: text drawn this much
+    // larger (labels still shrink to fit their boxes), and calm motion (animator clips keep their fades
+    // but lose their scale bounce).
+    void SetTextScale(float scale) { textScale_ = scale; }
+    float textScale() const { return textScale_; }
+    void SetReducedMotion(bool on) { reducedMotion_ = on; }
+    bool reducedMotion() const { return reducedMotion_; }
+
+    // Asks the program to start the game again from its first scene once this frame is over, as a new
+    // start would, on the same save: this world is destroyed, then `betweenWorlds` runs (nothing of the
+    // game is alive to write over what it changes), then a new world is built. The last request of a
+    // frame wins. Without a program that restarts (tests on a bare world) the request just waits.
+    void RequestRestart(std::function<void()> betweenWorlds) {
+        restart_ = std::move(betweenWorlds);
+        restartRequested_ = true;
+    }
+    bool restartRequested() const { return restartRequested_; }
+    std::function<void()> TakeRestart() {
+        restartRequested_ = false;
+        return std::move(restart_);
+    }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -191,6 +213,10 @@ private:
     double time_ = 0.0;
     float deltaTime_ = 0.f;
     uint64_t frameCount_ = 0;
+    std::function<void()> restart_;
+    float textScale_ = 1.f;
+    bool reducedMotion_ = false;
+    bool restartRequested_ = false;
     float fixedDeltaTime_ = 0.02f;
     double fixedAccumulator_ = 0.0;
     int maxFixedSteps_ = 10;

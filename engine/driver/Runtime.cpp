@@ -166,8 +166,21 @@ void Runtime::Frame(float dt) {
     EventSystem::Ensure(*world_);
     world_->Frame(dt);
     store_->Commit();
+    if (restartSetUp_ && world_->restartRequested()) Restart(world_->TakeRestart());
     audio_->Advance(dt);
     Input::Get().BeginFrame();
+}
+
+void Runtime::Restart(const std::function<void()>& betweenWorlds) {
+    ui_.reset();
+    world_.reset();
+    if (betweenWorlds) betweenWorlds();
+    store_->Commit();
+    world_ = std::make_unique<World>();
+    ui_ = std::make_unique<UiSystem>();
+    ui_->Attach(*world_, RenderSystem::Default());
+    restartSetUp_(*this);
+    Start(restartScene_);
 }
 
 void Runtime::Draw() {

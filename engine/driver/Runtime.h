@@ -51,6 +51,12 @@ public:
 
     // Loads the first scene; later scenes are loaded by the game.
     void Start(const std::string& firstScene);
+    // How the game sets itself up on a new world, for restarts the world asks for (World::RequestRestart):
+    // the old world goes, the request's action runs, then a new world is set up and starts in firstScene.
+    void SetRestart(std::function<void(Runtime&)> setUp, std::string firstScene) {
+        restartSetUp_ = std::move(setUp);
+        restartScene_ = std::move(firstScene);
+    }
     // Runs the window until it is closed; returns the exit status.
     int RunWindowed();
     // Runs a playtest script headless (or in the window); returns the script's status.
@@ -86,6 +92,7 @@ private:
     void TapScreen(Vec2 screenPos);
     Vec2 ReferenceToScreen(float x, float y) const;
     Vec2 ScreenToReference(Vec2 screenPos) const;
+    void Restart(const std::function<void()>& betweenWorlds);
 
     RuntimeOptions options_;
     RuntimeAssets assets_;
@@ -96,6 +103,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<StoreBridge> bridge_;
     std::unique_ptr<UiSystem> ui_;
+    std::function<void(Runtime&)> restartSetUp_;
+    std::string restartScene_;
     SDL_Window* window_ = nullptr;
     bool sdlReady_ = false;
 };

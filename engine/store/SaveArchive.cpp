@@ -376,17 +376,24 @@ bool SaveArchive::Apply(PreferenceStore& store, const SaveArchiveContents& conte
     return store.Commit();
 }
 
+SaveArchiveProblem SaveArchive::KeepAside(const PreferenceStore& store, const fs::path& folder,
+                                          std::string_view gameVersion, fs::path& keptAs, std::string& detail) {
+    const std::string base = "prefs.before-import-" + LocalStamp();
+    std::error_code ec;
+    fs::path aside = folder / (base + ".save");
+    for (int n = 2; fs::exists(aside, ec); ++n) aside = folder / (base + "-" + std::to_string(n) + ".save");
+    if (SaveArchiveProblem p = ExportToFile(store, aside, gameVersion, detail); p != SaveArchiveProblem::None)
+        return p;
+    keptAs = aside;
+    return SaveArchiveProblem::None;
+}
+
 SaveArchiveProblem SaveArchive::Import(PreferenceStore& store, const fs::path& file, const fs::path& asideFolder,
                                        std::string_view gameVersion, fs::path& keptAs, std::string& detail) {
     SaveArchiveContents contents;
     if (SaveArchiveProblem p = ReadFile(file, contents, detail); p != SaveArchiveProblem::None) return p;
-    const std::string base = "prefs.before-import-" + LocalStamp();
-    std::error_code ec;
-    fs::path aside = asideFolder / (base + ".save");
-    for (int n = 2; fs::exists(aside, ec); ++n) aside = asideFolder / (base + "-" + std::to_string(n) + ".save");
-    if (SaveArchiveProblem p = ExportToFile(store, aside, gameVersion, detail); p != SaveArchiveProblem::None)
+    if (SaveArchiveProblem p = KeepAside(store, asideFolder, gameVersion, keptAs, detail); p != SaveArchiveProblem::None)
         return p;
-    keptAs = aside;
     Apply(store, contents);
     return SaveArchiveProblem::None;
 }

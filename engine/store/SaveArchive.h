@@ -72,6 +72,11 @@ class SaveArchive {
     // Replaces everything in the store by the contents and commits. The caller has checked them (Read).
     static bool Apply(PreferenceStore& store, const SaveArchiveContents& contents);
 
+    // Writes the store's current content to "prefs.before-import-YYYYMMDD-HHMMSS.save" (local time; "-N"
+    // added when taken) in `folder`, before an import replaces it.
+    static SaveArchiveProblem KeepAside(const PreferenceStore& store, const std::filesystem::path& folder,
+                                        std::string_view gameVersion, std::filesystem::path& keptAs,
+                                        std::string& detail);
     // Imports `file` into the store: reads and checks it, keeps the store's current content aside as an
     // archive ("prefs.before-import-YYYYMMDD-HHMMSS.save", local time, in `asideFolder`), then applies it. Nothing changes unless every step before the apply worked. `keptAs` names the copy.
     static SaveArchiveProblem Import(PreferenceStore& store, const std::filesystem::path& file,

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -46,6 +47,8 @@ void Animator::Reset() {
 void Animator::Play(const AnimClip& clip) {
     AnimClip copy = clip;  // `clip` may be clip_ itself
     clip_ = std::move(copy);
+    // Calm motion: no growing and shrinking on the way, the clip's last scale at once.
+    if (world().reducedMotion() && clip_.scale.size() > 1) clip_.scale = {{0.f, clip_.scale.back().value}};
     std::stable_sort(clip_.events.begin(), clip_.events.end(),
                      [](const AnimClip::Event& a, const AnimClip::Event& b) { return a.time < b.time; });
     CaptureRest();

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
 #include "engine/ui/UiPainter.h"
 
 namespace sa {
 
 TextStyle Label::Style(const Color& color, float pixelScale) const {
     TextStyle s;
-    s.fontSize = fontSize_ * pixelScale;
+    s.fontSize = fontSize_ * pixelScale * world().textScale();
     s.color = color;
     s.bold = bold_;
     static constexpr HAlign kH[] = {HAlign::Left, HAlign::Center, HAlign::Right};

@@ -18,6 +18,11 @@ class CoreKeys {
     // Start-up.
     static inline const Key<std::string> kVersion{"prop_version", ""};
     static inline const Key<bool> kFirstTime{"prop_first_time", true};
+    // Unlock flag of the accessibility setting for calmer motion: no camera shake, no flying reward icons
+    // (the amounts land at once), no pop-in bounce.
+    static constexpr const char* kReducedMotion = "prop_setting_reduced_motion";
+    // The name of the copy an import kept of the save it replaced, until the player has been told.
+    static inline const Key<std::string> kImportedKeptAs{"prop_imported_kept_as", ""};
 
     // Balances. Money and crypto-coins may go below zero (negative funds, coins spent unchecked).
     static inline const Key<std::int32_t> kMoney{"prop_money", 0};

@@ -12,6 +12,13 @@ class PresentationKeys {
   public:
     // Master volume in percent.
     static inline const Key<float> kVolume{"prop_volume", 100.f};
+    // The music's and the effects' volumes in percent, under the master volume.
+    static inline const Key<float> kMusicVolume{"prop_music_volume", 100.f, 0.f, 100.f};
+    static inline const Key<float> kEffectsVolume{"prop_effects_volume", 100.f, 0.f, 100.f};
+    // The interface's text size in percent: 100, 115 or 130.
+    static inline const Key<std::int32_t> kInterfaceScale{"prop_setting_ui_scale", 100, 100, 130};
+    // Unlock flag: conversations type three times faster. (Calmer motion is CoreKeys::kReducedMotion.)
+    static constexpr const char* kFastText = "prop_setting_fast_text";
     // How far a drag moves the camera.
     static inline const Key<float> kCameraSpeed{"prop_camera_speed", 0.4f};
     // The chosen character's id.

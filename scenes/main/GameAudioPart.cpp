@@ -22,6 +22,7 @@ void BuildGameAudio(sa::World& world) {
     auto* source = music->AddComponent<game::AudioSource>();
     source->clipName = "music_menu";
     source->player.SetLoop(true);
+    source->player.SetGroup(sa::AudioGroup::Music);
     source->player.SetVolume(0.f);
     auto* fade = music->AddComponent<game::AudioFade>();
     fade->from = 0.f;

@@ -283,7 +283,7 @@ void PlayerEconomy::AddtMoney(std::int32_t amount, sa::Vec3 pos, bool addMoneyTo
 }
 
 bool PlayerEconomy::IsParticlesEnabled() {
-    return IsUnlocked("prop_setting_enable_particles");
+    return IsUnlocked("prop_setting_enable_particles") && !IsUnlocked(CoreKeys::kReducedMotion);
 }
 
 void PlayerEconomy::SpawnMoney(sa::Vec2, float, std::int32_t value, sa::GameObject& parent) {

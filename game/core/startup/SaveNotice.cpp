@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/util/TextUtil.h"
 #include "game/core/store/PlayerStore.h"
+#include "game/core/store/SaveTransfer.h"
 #include "game/core/translation/Translation.h"
 
 namespace game {
@@ -60,6 +61,12 @@ void SaveNotice::Start() {
         Queue({"Progress will not be kept", CannotSaveText(p), {folder}});
         diskFullTold_ = p == sa::StoreSaveProblem::DiskFull;
     }
+    if (SaveTransfer::Outcome imported = SaveTransfer::TakeImportedNotice(); imported.done)
+        Queue({imported.title, imported.text, imported.args});
+}
+
+void SaveNotice::Tell(std::string title, std::string text, std::vector<std::string> args) {
+    Queue({std::move(title), std::move(text), std::move(args)});
 }
 
 void SaveNotice::Update(float) {

@@ -26,6 +26,8 @@ class SaveNotice : public sa::Component {
     // The pop-up's button: hides it, or shows the next notice waiting.
     void Close();
     bool Showing() const { return !queue_.empty(); }
+    // Any other word about the save (an export or import), in English as the languages table has it.
+    void Tell(std::string title, std::string text, std::vector<std::string> args);
 
     // The sentences in English, as the table has them ({0} the kept file, {1} or {0} the folder).
     static std::string MovedAsideText();

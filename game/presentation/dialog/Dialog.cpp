@@ -13,6 +13,7 @@
 #include "game/core/store/ManagerLookup.h"
 #include "game/core/store/PlayerStore.h"
 #include "game/core/translation/Translation.h"
+#include "game/presentation/PresentationKeys.h"
 #include "game/presentation/dialog/DialogMouth.h"
 #include "game/presentation/dialog/DialogTouch.h"
 #include "game/presentation/dialog/DialogVoice.h"
@@ -188,7 +189,8 @@ void Dialog::Update(float dt) {
         count += dt;
         return;
     }
-    if (count >= delay) {
+    const bool fast = PlayerStore::HasStore() && PlayerStore::IsUnlocked(PresentationKeys::kFastText);
+    if (count >= (fast ? delay / 3.f : delay)) {
         Mute(false);
         stringBuilder.push_back(textChars[static_cast<size_t>(charIndex)]);
         count = 0.f;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/util/MathUtil.h"
+#include "game/core/CoreKeys.h"
+#include "game/core/store/PlayerStore.h"
 
 namespace game {
 
@@ -16,6 +18,13 @@ void DialogAnimation::Awake() {
 }
 
 void DialogAnimation::OnEnable() {
+    if (PlayerStore::HasStore() && PlayerStore::IsUnlocked(CoreKeys::kReducedMotion)) {
+        // Calm motion: the panel is simply there, at its size.
+        defaultScale = realDefaultScale;
+        transform().SetLocalScale(realDefaultScale);
+        start = false;
+        return;
+    }
     defaultScale = Offset(realDefaultScale, mOffset);
     initialScale = Offset(defaultScale, -initialOffset);
     transform().SetLocalScale(initialScale);

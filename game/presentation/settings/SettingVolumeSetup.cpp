@@ -12,7 +12,12 @@ float SettingVolumeSetup::StoredVolume() {
 }
 
 void SettingVolumeSetup::Update(float) {
-    if (sa::AudioDevice* device = AudioServices::Device()) device->SetMasterVolume(StoredVolume());
+    sa::AudioDevice* device = AudioServices::Device();
+    if (!device) return;
+    device->SetMasterVolume(StoredVolume());
+    device->SetGroupVolume(sa::AudioGroup::Music, sa::ClampVolume(Player::Get(PresentationKeys::kMusicVolume) / 100.f));
+    device->SetGroupVolume(sa::AudioGroup::Effects,
+                           sa::ClampVolume(Player::Get(PresentationKeys::kEffectsVolume) / 100.f));
 }
 
 }  // namespace game

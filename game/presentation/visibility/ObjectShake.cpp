@@ -4,11 +4,14 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Random.h"
+#include "game/core/CoreKeys.h"
+#include "game/core/store/PlayerStore.h"
 
 namespace game {
 
 void ObjectShake::Shake() {
     if (intensity_ > 0.f) return;
+    if (PlayerStore::HasStore() && PlayerStore::IsUnlocked(CoreKeys::kReducedMotion)) return;  // calm motion
     // Shaken before its first start (shown and shaken in one go): the pose to return to is this one.
     RememberStartPose();
     originPosition_ = transform().position();
