@@ -68,6 +68,7 @@ const Stop kStops[] = {
     {"planet-lists", "tap SellingPanel/SafeArea/Panel/Lists\nwait 1\ntap PlanetLists/SafeArea/Panel/Tabs/Featured\nwait 1\n"},
     {"market", "tap HUD/SafeArea/BottomBar/MarketButton\nwait 1\n"},
     {"settings", "tap HUD/SafeArea/BottomBar/SettingsButton\nwait 1\n"},
+    {"settings-options", "tap SettingsCanvas/SafeArea/SettingsPanel/Pages\nwait 0.5\n"},
     {"conversation", "tap SettingsCanvas/SafeArea/SettingsPanel/Close\nwait 1\ntap HUD/SafeArea/BottomBar/Help\nwait 8\n"},
     {"arcade", "drag 540 1500 540 300 0.5\nwait 1.5\ntap AgencyMap/Arcade\nwait 1\n"},
     {"gallery", "tap ArcadeMenu/SafeArea/Panel/Gallery/Play\nwait 2\ntap GalleryUi/SafeArea/Fire\nwait 10\n"},
@@ -193,12 +194,14 @@ std::vector<std::string> LayoutFaults(sa::World& world) {
     return faults;
 }
 
-class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<int, int>> {
+// Screen, language, and the interface scale in percent (the larger ones with calm motion).
+class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<int, int, int>> {
   protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("sa-screen-layout-" + std::to_string(std::get<0>(GetParam())) + "-" +
-               std::to_string(std::get<1>(GetParam())) + "-" + std::to_string(::getpid()));
+               std::to_string(std::get<1>(GetParam())) + "-" + std::to_string(std::get<2>(GetParam())) + "-" +
+               std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
     }
     void TearDown() override {
@@ -234,8 +237,14 @@ class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<int, int>> {
 TEST_P(ScreenLayoutTest, EveryScreenKeepsItsInterfaceInsideAndItsTextInItsBoxes) {
     const ScreenCase& screen = kScreens[std::get<0>(GetParam())];
     const std::string lang = kLanguages[std::get<1>(GetParam())];
+    const int scale = std::get<2>(GetParam());
     ASSERT_NO_FATAL_FAILURE(Open(screen));
-    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    if (scale != 100) {
+        runtime->SetInt("prop_setting_ui_scale", scale);
+        runtime->SetInt("prop_setting_reduced_motion", 1);
+    }
+    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+                             (scale != 100 ? "@" + std::to_string(scale) : "");
     const char* shots = std::getenv("SA_SCREEN_SHOTS");  // a folder: keep a picture of every stop
     for (const Stop& stop : kStops) {
         // Whatever the conversation still says is read to its end and pop-ups are closed first.
@@ -264,6 +273,9 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsInterfaceInsideAndItsTextInItsBoxes)
 }
 
 INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, ScreenLayoutTest,
-                         ::testing::Combine(::testing::Range(0, 5), ::testing::Range(0, 3)));
+                         ::testing::Combine(::testing::Range(0, 5), ::testing::Range(0, 3), ::testing::Values(100)));
+// The largest interface text, in the language with the longest sentences.
+INSTANTIATE_TEST_SUITE_P(LargeInterface, ScreenLayoutTest,
+                         ::testing::Combine(::testing::Range(0, 5), ::testing::Values(1), ::testing::Values(130)));
 
 }  // namespace
