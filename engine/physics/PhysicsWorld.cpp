@@ -129,6 +129,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2DestructionListener {
     };
 
     b2World world;
+    std::vector<uint32_t> capRoots, capGroup;  // HoldSpeedLimits' scratch
+    std::vector<std::pair<uint32_t, uint32_t>> capMembers;
     int velocityIterations = kDefaultVelocityIterations;
     int positionIterations = kDefaultPositionIterations;
     uint64_t steps = 0;
@@ -494,7 +496,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2DestructionListener {
     // as a lone body's does with its own.
     void HoldSpeedLimits(float dt) {
         const size_t n = bodies.size();
-        std::vector<uint32_t> root(n);
+        // Scratch kept between steps: a step makes no allocation once the world has its size.
+        std::vector<uint32_t>& root = capRoots;
+        root.resize(n);
         for (uint32_t i = 0; i < n; ++i) root[i] = i;
         const auto find = [&root](uint32_t i) {
             while (root[i] != i) i = root[i] = root[root[i]];
@@ -510,18 +514,26 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2DestructionListener {
             root[find(j.a.index)] = find(j.b.index);
             welded = true;
         }
-        std::vector<std::vector<uint32_t>> groups(welded ? n : 0);
-        for (uint32_t i = 0; i < n; ++i) {
-            if (!moving(i)) continue;
-            if (welded) {
-                groups[find(i)].push_back(i);
-                continue;
-            }
-            HoldOne(bodies[i]);
+        if (!welded) {
+            for (uint32_t i = 0; i < n; ++i)
+                if (moving(i)) HoldOne(bodies[i]);
+            return;
         }
-        for (const auto& group : groups) {
-            if (group.size() == 1) HoldOne(bodies[group.front()]);
-            if (group.size() > 1) HoldGroup(group, dt);
+        // Members of a group side by side, the group's root first in each.
+        std::vector<std::pair<uint32_t, uint32_t>>& members = capMembers;
+        members.clear();
+        for (uint32_t i = 0; i < n; ++i)
+            if (moving(i)) members.emplace_back(find(i), i);
+        std::sort(members.begin(), members.end());
+        std::vector<uint32_t>& group = capGroup;
+        for (size_t k = 0; k < members.size();) {
+            group.clear();
+            const uint32_t r = members[k].first;
+            for (; k < members.size() && members[k].first == r; ++k) group.push_back(members[k].second);
+            if (group.size() == 1)
+                HoldOne(bodies[group.front()]);
+            else
+                HoldGroup(group, dt);
         }
     }
 

@@ -7,12 +7,12 @@
 namespace game {
 
 // The planet a robot explorer flies to; each touch of a part raises the builder's planet actions.
-// It would show the planet chosen in the featured planet list, which offers no choice yet: until
-// it does, the target keeps its own picture.
+// It shows the planet picked in the featured planet list, or its own picture while none is picked.
 class RockTarget : public sa::Component, public sa::ICollisionHandler {
   public:
     bool setFeaturedOnStart = true;
-    std::string sprite;  // the picture shown when no planet is chosen
+    std::string sprite;  // the picture shown when no planet is picked
+    float size = 6.f;    // world units across, whatever the picture's own size
 
     void SetTexture(const std::string& spriteName);
     void SetTextureToSelectedPlanet();
@@ -22,6 +22,10 @@ class RockTarget : public sa::Component, public sa::ICollisionHandler {
 
   protected:
     void Start() override;
+    void Update(float dt) override;
+
+  private:
+    std::string shown_;
 };
 
 }  // namespace game

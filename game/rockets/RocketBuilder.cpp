@@ -69,6 +69,7 @@ DrawGrid* RocketBuilder::grid() const {
 int RocketBuilder::Register(RocketComponent& part) {
     const int id = nextId_++;
     parts_[id] = sa::Handle<RocketComponent>(&part);
+    byObject_[&part.gameObject()] = id;
     details_.Add(id, part.price, part.Mass(), part.Force());
     group_.AddPart(id, part.gameObject().GetComponent<MultiTag>() &&
                            MultiTag::ContainsTagOrNull(&part.gameObject(), RocketComponent::kImportantPiece),
@@ -80,6 +81,7 @@ int RocketBuilder::Register(RocketComponent& part) {
 void RocketBuilder::Unregister(RocketComponent& part) {
     const int id = part.id();
     if (parts_.erase(id) == 0) return;
+    byObject_.erase(&part.gameObject());
     details_.Remove(id);
     group_.RemovePart(id);
     defaultPositions.erase(id);
@@ -103,9 +105,15 @@ RocketComponent* RocketBuilder::Part(int id) const {
 }
 
 RocketComponent* RocketBuilder::GoalPart() const {
-    for (RocketComponent* part : Parts())
-        if (MultiTag::ContainsTagOrNull(&part->gameObject(), RocketComponent::kImportantPiece)) return part;
+    for (const auto& [id, handle] : parts_)
+        if (RocketComponent* part = handle.get())
+            if (part->thisIsTheImportantPiece && !part->gameObject().destroyed()) return part;
     return nullptr;
+}
+
+RocketComponent* RocketBuilder::PartOf(const sa::GameObject* object) const {
+    const auto it = byObject_.find(object);
+    return it == byObject_.end() ? nullptr : Part(it->second);
 }
 
 void RocketBuilder::CalculateDetails() {
@@ -258,23 +266,25 @@ void RocketBuilder::Leave() {
         if (!b) return;
         Show(b->builderScene, false);
         Show(b->mapScene, true);
-        // The map's camera settings apply again as they do when the map first shows.
-        if (CameraSwipeConfig* config = b->mapCameraConfig.get()) {
-            config->SetEnabled(false);
-            config->SetEnabled(true);
-        }
     });
 }
 
 void RocketBuilder::OnEnable() {
     Show(builderUi, true);
+    // While the builder shows, its camera settings hold and the map's rest.
+    if (CameraSwipeConfig* config = mapCameraConfig.get()) config->gameObject().SetActive(false);
     RefreshTextDetails();
     if (!Player::IsUnlocked(RocketKeys::kDidRocketTutorial)) Show(rocketTutorial, true);
 }
 
 void RocketBuilder::OnDisable() {
-    Reset();
+    // However the screen is left, a flight in progress ends and the rocket stands as placed.
+    if (playMode)
+        Stop();
+    else
+        Reset();
     Show(builderUi, false);
+    if (CameraSwipeConfig* config = mapCameraConfig.get()) config->gameObject().SetActive(true);
     if (sa::PhysicsSystem* physics = sa::PhysicsSystem::Find(world()))
         physics->SetGravity(FlightGravity::For(false, 0.f));
 }
@@ -322,14 +332,12 @@ void RocketBuilder::FlightFrame() {
     totalConnectedComponents = group_.totalConnectedComponents();
     sa::Camera* camera = sa::Camera::Main(world());
     if (!camera) return;
-    for (sa::GameObject* o : MultiTag::FindObjectsContainingTag(RocketComponent::kImportantPiece)) {
-        if (o->destroyed()) continue;
-        const sa::Vec3 goal = o->transform().position();
+    if (const RocketComponent* part = GoalPart()) {
+        const sa::Vec3 goal = part->transform().position();
         const float z = camera->transform().position().z;
         camera->transform().SetPosition({goal.x, goal.y, z});
         // The swipe's heading goes along, so nothing eases the camera back toward the pad.
         if (CameraSwipe* swipe = CameraSwipe::GetCameraSwipe()) swipe->newPos = camera->transform().position();
-        break;
     }
     sa::PhysicsSystem::Of(world()).SetGravity(FlightGravity::For(true, camera->transform().position().y));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Action.h"
@@ -109,8 +110,10 @@ class RocketBuilder : public sa::Component {
     SteeringInput& steering() { return steering_; }
     BuilderInputEvents* input() const;
     DrawGrid* grid() const;
-    // The first part carrying the goal tag, if any.
+    // The goal part, if the rocket has one.
     RocketComponent* GoalPart() const;
+    // The part on an object, if it is one of this rocket's.
+    RocketComponent* PartOf(const sa::GameObject* object) const;
 
   protected:
     void OnEnable() override;
@@ -125,6 +128,7 @@ class RocketBuilder : public sa::Component {
     RocketDetails details_;
     SteeringInput steering_;
     std::map<int, sa::Handle<RocketComponent>> parts_;
+    std::unordered_map<const sa::GameObject*, int> byObject_;
     int nextId_ = 1;
 };
 

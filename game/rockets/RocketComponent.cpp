@@ -173,9 +173,8 @@ void RocketComponent::DropJoints() {
 void RocketComponent::OnCollisionEnter2D(const sa::Collision2D& collision) {
     RocketBuilder* builder = builder_.get();
     if (!builder || !builder->playMode) return;
-    sa::GameObject* other = collision.gameObject.get();
-    RocketComponent* part = other ? other->GetComponent<RocketComponent>() : nullptr;
-    if (!part || part == this || part->id_ == 0) return;
+    RocketComponent* part = builder->PartOf(collision.gameObject.get());
+    if (!part || part == this) return;
     sa::Rigidbody2D* otherBody = part->rigidbody.get();
     if (otherBody) {
         auto* joint = gameObject().AddComponent<sa::FixedJoint2D>();
@@ -188,8 +187,7 @@ void RocketComponent::OnCollisionEnter2D(const sa::Collision2D& collision) {
 void RocketComponent::OnCollisionStay2D(const sa::Collision2D& collision) {
     RocketBuilder* builder = builder_.get();
     if (!builder || !builder->playMode) return;
-    sa::GameObject* other = collision.gameObject.get();
-    const RocketComponent* part = other ? other->GetComponent<RocketComponent>() : nullptr;
+    const RocketComponent* part = builder->PartOf(collision.gameObject.get());
     if (part && part != this) builder->group().OnContinuingContact(id_, part->id_);
 }
 

@@ -123,10 +123,10 @@ void BuildLaunchPad(sa::World& world, World& w) {
     wire->targetB = port->handle();
 
     // Grid lines on the cell edges, so parts stand in the cells.
-    sa::GameObject* grid = At(world, "Grid", w.root, {kOrigin.x - 7.25f, kPadTop, 0.f});
+    sa::GameObject* grid = At(world, "Grid", w.root, {kOrigin.x - 9.75f, kPadTop, 0.f});
     auto* draw = grid->AddComponent<game::DrawGrid>();
-    draw->lineNumberHorizontal = 31;
-    draw->lineNumberVertical = 31;
+    draw->lineNumberHorizontal = 41;
+    draw->lineNumberVertical = 41;
 
     w.rocket = At(world, "Rocket", w.root, kOrigin);
     w.axis = At(world, "AxisPlus", w.root, kOrigin);
@@ -367,12 +367,12 @@ void BuildRocketBuilderScreen(sa::World& world) {
     builder->builderUi = canvas->handle();
     builder->dragDropOptions = MakeFill(safe, "DragDropOptions")->handle();
     builder->fuelLabels = MakeFill(safe, "FuelLabels")->handle();
-    sa::GameObject* strip = MakeRect(safe, "Details", anchor::kTopRight, {-32.f, -468.f}, {800.f, 76.f});
+    sa::GameObject* strip = MakeRect(safe, "Details", anchor::kTopRight, {-32.f, -450.f}, {800.f, 120.f});
     AddImage(strip, palette::kPanel, "panel", 24.f);
     builder->details = sa::Handle<sa::Label>(
         AddLabel(MakeFill(strip, "Text", 12.f), "", type::kSmall, palette::kText, true));
     // The base covers the bottom bar for as long as the builder shows: its buttons belong to the map.
-    sa::GameObject* base = MakeRect(safe, "Base", anchor::kBottom, {0.f, -60.f}, {1120.f, 360.f});
+    sa::GameObject* base = MakeRect(safe, "Base", anchor::kBottom, {0.f, 0.f}, {1080.f, 300.f});
     AddImage(base, palette::kSpaceDeep)->SetRaycastTarget(true);
     AddPanel(MakeFill(base, "Panel"));
     BuildFlightHud(safe, builder, minimap, w);

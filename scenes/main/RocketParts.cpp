@@ -129,7 +129,7 @@ void RegisterRocketTemplates() {
     // A tank's fuel, under the tank.
     templates.Register("RocketFuelText", [](sa::World&, sa::GameObject* parent) -> sa::GameObject* {
         if (!parent) return nullptr;
-        sa::GameObject* o = Over(parent, "RocketFuelText", {220.f, 40.f}, {0.f, -0.36f, 0.f});
+        sa::GameObject* o = Over(parent, "RocketFuelText", {400.f, 44.f}, {0.f, -0.36f, 0.f});
         sa::Label* label = AddLabel(o, "", type::kSmall - 2.f, palette::kEnergy, true);
         label->SetRaycastTarget(false);
         return o;
@@ -140,15 +140,15 @@ void RegisterRocketTemplates() {
         Sprite(o, "rocket_trail", 8);
         return o;
     });
-    // Grid lines start where the grid puts them and run 15 units along: a 2-unit sprite stretched.
+    // Grid lines start where the grid puts them and run 20 units along: a 2-unit sprite stretched.
     for (const bool vertical : {false, true})
         templates.Register(vertical ? "RocketGridLineVertical" : "RocketGridLineHorizontal",
                            [vertical](sa::World& w, sa::GameObject* parent) {
                                sa::GameObject* o = w.CreateObject(vertical ? "LineV" : "LineH", parent);
                                sa::GameObject* line = w.CreateObject("Line", o);
                                line->transform().SetLocalPosition(
-                                   vertical ? sa::Vec3{0.f, 7.5f, 0.f} : sa::Vec3{7.5f, 0.f, 0.f});
-                               line->transform().SetLocalScale({7.5f, 0.75f, 1.f});
+                                   vertical ? sa::Vec3{0.f, 10.f, 0.f} : sa::Vec3{10.f, 0.f, 0.f});
+                               line->transform().SetLocalScale({10.f, 0.75f, 1.f});
                                if (vertical) line->transform().SetLocalEulerZ(90.f);
                                Sprite(line, "rocket_grid_line", 1);
                                return o;

@@ -118,6 +118,15 @@ const Stop kStops[] = {
      "tap BonusMoment/Moment/SafeArea/Skip\nwait 4\ntap CorporationRanking/SafeArea/Panel/Close\nwait 1\n"
      "tap HUD/SafeArea/BottomBar/Leave\nwait 3\n"
      "drag 540 1500 540 300 0.5\nwait 1\ndrag 540 1500 540 300 0.5\nwait 1.5\ntap AgencyMap/AgencyOffice\nwait 1\n"},
+    // The rocket builder at the launch site: its first-use help, a rocket pulled out of the palette,
+    // and the same rocket in flight with the steering buttons and the minimap.
+    {"rocket-help", "tap AgencyOfficeUi/SafeArea/Upgrades/Close\nwait 1\ntap AgencyMap/LaunchSite\nwait 3\n"},
+    {"rocket-builder",
+     "set-int tut_satellite_piece 1\n"
+     "tap RocketBuilderUi/RocketTutorial/Close\nwait 0.5\n"
+     "drag 450 1770 540 1152 0.4\nwait 0.2\ndrag 270 1770 540 1056 0.4\nwait 0.2\n"
+     "drag 630 1770 540 960 0.4\nwait 0.5\n"},
+    {"rocket-flight", "tap RocketBuilderUi/SafeArea/Actions/Test\nwait 3\n"},
 };
 
 bool Under(const sa::GameObject& o, auto has) {
