@@ -7,6 +7,7 @@
 #include "engine/driver/Runtime.h"
 #include "engine/driver/SaveTransfer.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/autoplay/AutoPlayer.h"
 
 int main(int argc, char** argv) {
     sa::RuntimeOptions options;
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
     }
     if (!options.exportSave.empty() || !options.importSave.empty())
         return sa::RunSaveTransfer(options, SA_VERSION, std::cout, std::cerr);
-    if (options.script.empty() && options.headless) {
+    // The automatic player is a command: no window, no script.
+    if (options.autoplayHours > 0.0) options.headless = true;
+    if (options.script.empty() && options.headless && options.autoplayHours <= 0.0) {
         std::cerr << "space-agency: --headless needs --script (a headless game has nobody to play it)\n";
         return 2;
     }
@@ -39,6 +42,12 @@ int main(int argc, char** argv) {
     }
     scenes::SetUpGame(runtime);
     runtime.Start(options.scene.empty() ? scenes::kFirstScene : options.scene);
+
+    if (options.autoplayHours > 0.0) {
+        sa::Log::SetEcho(false);
+        return scenes::RunAutoPlayer(runtime, options.autoplayHours, options.autoplayOut + ".csv",
+                                     options.autoplayOut + ".png", std::cout);
+    }
 
     if (options.script.empty()) return runtime.RunWindowed();
     if (options.script == "-") return runtime.RunScript(std::cin, std::cout);

@@ -51,7 +51,10 @@ std::string CommandLineHelp(const std::string& program) {
            "  --safe-area L,T,R,B insets kept clear for notches and rounded corners, in reference\n"
            "                      pixels (1080 across a portrait screen)\n"
            "  --export-save FILE  write the whole save to FILE and exit\n"
-           "  --import-save FILE  check FILE, keep the current save aside, replace it by FILE's and exit\n";
+           "  --import-save FILE  check FILE, keep the current save aside, replace it by FILE's and exit\n"
+           "  --autoplay HOURS    play HOURS of the game headless with the automatic player, then write\n"
+           "                      its economy per game minute (CSV) and a chart of it (PNG) and exit\n"
+           "  --autoplay-out PATH where those go: PATH.csv and PATH.png (default autoplay)\n";
 }
 
 std::optional<std::string> ParseCommandLine(int argc, char** argv, RuntimeOptions& o) {
@@ -101,6 +104,15 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, RuntimeOption
             if (!value(v) || v.empty()) return std::string(a) + " needs a file";
             if (!o.exportSave.empty() || !o.importSave.empty()) return "--export-save and --import-save go alone";
             (a == "--export-save" ? o.exportSave : o.importSave) = v;
+        } else if (a == "--autoplay") {
+            if (!value(v)) return "--autoplay needs hours";
+            char* end = nullptr;
+            const double h = std::strtod(v.c_str(), &end);
+            if (end != v.c_str() + v.size() || !(h > 0.0) || h > 1000.0) return "--autoplay takes hours in (0, 1000]";
+            o.autoplayHours = h;
+        } else if (a == "--autoplay-out") {
+            if (!value(v) || v.empty()) return "--autoplay-out needs a path";
+            o.autoplayOut = v;
         } else if (a == "--screen") {
             if (!value(v) || !ParseSize(v, o.screenWidth, o.screenHeight)) return "--screen takes WxH";
         } else {

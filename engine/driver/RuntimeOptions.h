@@ -29,6 +29,10 @@ struct RuntimeOptions {
     // Write the save to this file, or replace it by this file's, and exit without starting the game.
     std::filesystem::path exportSave;
     std::filesystem::path importSave;
+    // Play this many hours of the game headless with the automatic player, then write
+    // `autoplayOut` + ".csv" and ".png" and exit (0: no automatic player).
+    double autoplayHours = 0.0;
+    std::string autoplayOut = "autoplay";
     StoreFaultHook storeFaults;  // tests only (no command line): the save's file operations fail at will
 };
 
