@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/util/Vec3.h"
+#include "game/core/store/PlayerStore.h"
 #include "game/rockets/FlightGroup.h"
 #include "game/rockets/RocketDetails.h"
 #include "game/rockets/SteeringInput.h"
@@ -34,7 +35,7 @@ class RocketBuilder : public sa::Component {
   public:
     static constexpr const char* kNoGoal = "Put at least one <color=cyan>goal</color>";
     static constexpr const char* kTestCaption = "Test";
-    static constexpr const char* kCanDoBonus = "prop_can_do_bonus";
+    static constexpr const char* kCanDoBonus = PlayerStore::kCanDoBonus;
     static constexpr const char* kRocketTrack = "RocketTrack";
 
     sa::Handle<RocketComponent> selectedComponent;
