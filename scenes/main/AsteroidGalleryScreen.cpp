@@ -57,7 +57,7 @@ sa::GameObject* MakeAsteroid(sa::World& world, sa::GameObject* parent) {
     mark->SetSprite("arcade_hit");
     mark->SetEnabled(false);
     auto* mask = a->AddComponent<sa::SpriteMask>();
-    mask->size = {1.7f, 1.7f};
+    mask->size = {2.f, 2.f};
     auto* fixer = a->AddComponent<game::SpriteMaskRangeFixer>();
     fixer->sortingLayerName = "Center1";
     fixer->renderers = {sa::Handle<sa::SpriteRenderer>(rock), sa::Handle<sa::SpriteRenderer>(mark)};

@@ -120,6 +120,7 @@ TEST_F(RocketFlightSceneTest, APartRemovedWhileDraggedIsNeverTouchedAfter) {
     game::BuilderInputEvents* input = game::BuilderInputEvents::GetBuilderInputEvents();
     game::Player::Set(game::RocketKeys::kActiveLaunchQuest, "Deliver a probe");
     sa::GameObject* quest = Place("QuestPiece", 0, 0);
+    const auto keepQuest = quest->shared_from_this();  // still readable once the game destroys it
     sa::GameObject* body = Place("Body", 2, 0);
     Frames(0.1f);
     const sa::Vec3 at = quest->transform().position();
@@ -152,6 +153,7 @@ TEST_F(RocketFlightSceneTest, GoalPartsChooseTheTargetAndAFlightNeedsOne) {
     EXPECT_TRUE(world().FindPath("Popups/NotEnoughWarn")->activeSelf());
     game::MinimapManager* minimap = game::MinimapManager::GetMinimapManager();
     sa::GameObject* satellite = Place("Satellite", 0, 1);
+    const auto keepSatellite = satellite->shared_from_this();  // read after the game destroys it
     Frames(0.1f);
     EXPECT_EQ(minimap->mode, "Satellite");
     EXPECT_TRUE(minimap->targetSatellite->activeSelf());
@@ -170,6 +172,7 @@ TEST_F(RocketFlightSceneTest, GoalPartsChooseTheTargetAndAFlightNeedsOne) {
     // A quest goal without a quest goes at once.
     game::Player::Set(game::RocketKeys::kActiveLaunchQuest, "");
     sa::GameObject* quest = Place("QuestPiece", 0, 1);
+    const auto keepQuest = quest->shared_from_this();
     Frames(0.1f);
     EXPECT_TRUE(quest->destroyed() || world().FindPath("RocketBuilder/Rocket/QuestPiece") == nullptr);
 }
