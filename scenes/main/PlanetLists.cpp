@@ -8,11 +8,13 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/VerticalLayout.h"
 #include "game/core/translation/TextTranslater.h"
+#include "game/discoveries/CatalogueKeys.h"
 #include "game/discoveries/planets/FeaturedPlanetList.h"
 #include "game/discoveries/planets/PlanetList.h"
 #include "game/discoveries/planets/SelectExpeditionPlanetButton.h"
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/tags/MultiTag.h"
+#include "game/presentation/visibility/EnableIfHasKey.h"
 #include "scenes/build/UiBuilder.h"
 #include "scenes/main/MainSceneParts.h"
 
@@ -112,6 +114,28 @@ void BuildRecordPage(sa::GameObject* panel, const std::string& name, const std::
     list->warn = note->handle();
 }
 
+// Which classes have a featured planet: each class's picture lights up once its first planet is found.
+void BuildClassesFound(sa::GameObject* page) {
+    sa::GameObject* strip = MakeRect(page, "ClassesFound", anchor::kBottom, {0.f, 130.f}, {kRowWidth, 96.f});
+    Translated(AddLabel(MakeRect(strip, "Text", anchor::kLeft, {0.f, 0.f}, {420.f, 80.f}), "Classes found",
+                        type::kSmall, palette::kTextSecondary, false, sa::UiAlign::MiddleRight));
+    constexpr const char* kClasses[] = {"A", "B", "C", "D"};
+    for (int c = 0; c < 4; ++c) {
+        const std::string letter = kClasses[c];
+        sa::GameObject* badge =
+            MakeRect(strip, letter, anchor::kLeft, {440.f + 124.f * static_cast<float>(c), 0.f}, {96.f, 96.f});
+        AddImage(badge, sa::Color::Hex(0x2E3D7A, 0.8f), "Planet" + letter)->SetRaycastTarget(false);
+        AddLabel(MakeFill(badge, "Letter"), letter, type::kBody, palette::kTextSecondary, true);
+        sa::GameObject* lit = MakeFill(badge, "Lit");
+        AddImage(lit, sa::Color::White(), "Planet" + letter)->SetRaycastTarget(false);
+        AddLabel(MakeFill(lit, "Letter"), letter, type::kBody, palette::kText, true);
+        auto* shown = badge->AddComponent<game::EnableIfHasKey>();
+        shown->key = game::CatalogueKeys::FeaturedPlanet(c).name();
+        shown->target = lit->handle();
+        shown->start = true;
+    }
+}
+
 }  // namespace
 
 game::FeaturedPlanetList* BuildFeaturedPlanetList(sa::GameObject* parent) {
@@ -146,6 +170,7 @@ void BuildPlanetLists(sa::World& world) {
                         "Pick the planet the next robot expedition flies to", type::kSmall,
                         palette::kTextSecondary, false));
     BuildFeaturedPlanetList(featured);
+    BuildClassesFound(featured);
 
     // The tabs: one page shows at a time.
     struct Tab {

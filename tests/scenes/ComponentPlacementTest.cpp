@@ -29,58 +29,83 @@ namespace fs = std::filesystem;
 // not exist for the player: place it where the game uses it, or remove it. Scene rules are placed
 // with the screens that need them.
 const std::map<std::string, std::string> kNotPlacedYet = {
-    {"BarIntProvider", "value display with no figure on the built screens (no statistics screen yet)"},
-    {"CanvasCameraSetter", "no world-space layer on the built screens"},
-    {"CanvasHelper", "every canvas keeps to the safe area through the engine's SafeArea"},
-    {"CharacterEntity", "made by the character display and removed in the same frame, so no frame end sees it"},
+    {"BarIntProvider",
+     "a bar filled to one stored number out of another: each bar of ours (experience, table progress, "
+     "charge) is filled by the rule that owns its figure; a stored pair would show on a statistics "
+     "screen, which the game does not have yet"},
+    {"CanvasCameraSetter",
+     "gives a screen layer the main camera: every canvas of ours draws in screen space and the world's "
+     "pieces (bubbles, slots) are world objects, so no layer needs a camera"},
+    {"CanvasHelper",
+     "fits a canvas's SafeArea child to the device's safe area: the engine's SafeArea does that on every "
+     "canvas of ours, and a second rule would fit them twice"},
+    {"CharacterEntity",
+     "a chosen character's look: the character display copies it on and removes it within the frame it "
+     "is made, so no frame end sees one"},
     {"DisableAfter",
-     "a notice that hides itself after a delay: no built screen has one (their notices close with their panels or by their own timers)"},
+     "hides a notice a set time after it shows: our notices close with their panels or by the timers of "
+     "their own rules (save notices, warnings), none by a bare delay"},
     {"DisableIfLevel",
-     "a level lock that falls away: the built screens show levels on the price buttons themselves (slots, department offers, characters)"},
+     "a lock that falls away at a level: everything of ours that a level holds back is bought on a price "
+     "button that shows the level itself (slots, department and table offers, characters)"},
     {"DisableObjectIfEnabled",
-     "an object shown only while another is hidden: no pair of the built screens' objects is tied that way"},
+     "shows one object exactly while another is hidden: no two objects of our screens are tied that way"},
     {"DisableOnIntValue",
-     "an object hidden while a stored number holds one value: no built screen hides anything by a stored number"},
+     "hides an object while a stored number holds one value: our lists and offers hide their own parts "
+     "in their rules, and no screen hides anything by a bare stored number"},
     {"EnableComponentAfter",
-     "a component woken after a delay: no built screen starts a component late"},
-    {"EnableIfHasKey", "shows a featured planet once found: the featured planet list is not built"},
+     "wakes a component after a delay: no component of ours starts late (delays run in the rules' timers)"},
     {"EnableIfNotUnlocked",
-     "a marker shown while an unlock is pending: no built screen marks a pending unlock"},
+     "shows a marker while a flag is locked: no screen of ours marks a thing still to unlock (locked "
+     "things show their price buttons)"},
     {"EnableIfUnlocked",
-     "a marker shown once an unlock lands: the built screens show bought things through their own buttons"},
+     "shows an object once a flag unlocks: bought things of ours show through their own buttons and rules"},
     {"EnableObjectIfHasTagEnabledInMap",
-     "an object shown while a tagged one exists: no built screen waits on a tag"},
+     "shows an object while a tagged one exists: no screen of ours waits on a tag"},
     {"EnableObjects",
-     "a button that shows, hides or flips a group: the built panels open and close through DialogEnableHelper"},
+     "a scene event that shows, hides or flips a group: our panels open and close one at a time through "
+     "DialogEnableHelper, and the tabs switch their pages in their own buttons"},
     {"EventOnInterval",
-     "a delayed scene event: the begin screen and loading screen run their timings in their own code"},
+     "a delayed scene event: the begin and loading screens, its only users, run their timings in their "
+     "own code"},
     {"FollowScreenInWorldWithTag",
-     "a marker that tracks a tagged world object on screen: no built screen tracks one (the bubbles are world buttons)"},
-    {"GroupButton", "no built screen offers a choice stored under a key"},
+     "keeps a marker on screen over a tagged world object: our markers over world objects are world "
+     "buttons (bubbles) or follow a known object (FollowScreenInWorld)"},
+    {"GroupButton",
+     "a choice stored as a string under a key: our only choices, the theme and the language, are stored "
+     "as a flag and a setting by their own cards"},
     {"ImageFramePlayer",
-     "a flip-book on an interface picture: no built screen has frame-by-frame interface art"},
+     "a flip-book on an interface picture: the characters' frames play through CharacterFramePlayer, and "
+     "no other interface art of ours has frames"},
     {"InterpolatePoints",
-     "a glide between two points: nothing on the built screens moves back and forth"},
-    {"LongProvider", "value display with no figure on the built screens (no statistics screen yet)"},
-    {"Mouth", "the conversation box's mouth is drawn by DialogMouth, which swaps the mouth pictures"},
-    {"NumberFormatProvider", "value display with no figure on the built screens (no statistics screen yet)"},
+     "glides an object to a point over and over: nothing on our screens moves back and forth"},
+    {"LongProvider",
+     "shows a stored 64-bit total every two seconds: its figures, the running totals earned and spent, "
+     "belong on a statistics screen, which the game does not have yet"},
+    {"Mouth",
+     "the conversation box's mouth: DialogMouth draws it by swapping the open and closed pictures"},
+    {"NumberFormatProvider",
+     "groups the numbers of a label's own text: our labels are written already formatted by their rules"},
     {"OpenCloseAnimationTriggering",
-     "an animator-driven drawer toggle: no built screen has a drawer that slides open and shut"},
+     "a drawer that slides open and shut on one button: no screen of ours has a drawer"},
     {"Opt_CompDisableOnStart",
-     "switches listed components off after their first frames: no built screen has components to rest"},
-    {"OreIndicatorPanel", "every table on sale is ore-free until the production tables are built"},
+     "switches listed components off after their first frames: no component of ours runs only at start"},
+    {"OreIndicatorPanel",
+     "one ore requirement of a table offer: every table of ours is sold for money alone, the ores being "
+     "sold for money or kept for nothing else"},
     {"PLAutoScroll",
-     "a sideways scroll at a steady speed: the news ticker scrolls by its own code"},
+     "scrolls sideways at a steady speed: the news ticker, the only moving text, scrolls by its own rule"},
     {"RevealOnFlag",
      "the shared rule of EnableIfUnlocked and EnableIfNotUnlocked, placed with them"},
     {"SetColorIfEnabled",
-     "a sprite tinted while another object shows: no built world sprite changes colour that way"},
+     "tints a world sprite while another object shows: no world sprite of ours changes colour that way"},
     {"SpinEllipse",
-     "an object circling on an ellipse: no orbiting object on the built screens"},
+     "circles an object round the world's origin: no screen of ours has its centre there to orbit"},
     {"SpriteFramePlayer",
-     "a flip-book on a world sprite: no built screen has frame-by-frame world art"},
+     "a flip-book on a world sprite: the characters' frames play through CharacterFramePlayer, and no "
+     "other world art of ours has frames"},
     {"Unparent",
-     "moves an object to another parent from a scene event: no built screen re-parents anything"},
+     "moves an object to another parent from a scene event: no screen of ours re-parents anything"},
 };
 
 // Every class declared under a folder with its direct bases (bare names, namespaces dropped).
