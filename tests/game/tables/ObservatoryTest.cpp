@@ -157,3 +157,21 @@ TEST_F(ObservatoryTest, FastSellerSellsARecordEverySecond) {
     Frames(static_cast<int>(2.f / kFrame));  // nothing left: nothing happens
     EXPECT_EQ(Player::GetMoney(), 80);
 }
+
+// A table bought in an earlier game comes back with its timer, which goes on from its stored record.
+TEST_F(ObservatoryTest, BoughtTableGetsItsTimerBackAfterARestart) {
+    dialog->Show(*table, 0);
+    Player::SetMoney(10000);
+    ASSERT_TRUE(dialog->BuyTableType("planet", 5000));
+    Frames(static_cast<int>(30.f / kFrame));
+    RestartGame();
+    sa::GameObject* places = world->CreateObject("Timers");
+    places->AddComponent<MultiTag>()->tags = {"TimersPlace"};
+    table = world->CreateObject("Table")->AddComponent<Table>();
+    table->id = "ObservatoryTable0";
+    Frames(2);
+    ASSERT_NE(Timer(), nullptr);
+    ASSERT_TRUE(Timer()->tableData.has_value());
+    EXPECT_GE(Timer()->tableData->time, 29.f);
+    EXPECT_TRUE(table->isEnabled);
+}
