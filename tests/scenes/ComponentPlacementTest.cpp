@@ -74,9 +74,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
     {"GroupButton",
      "a choice stored as a string under a key: our only choices, the theme and the language, are stored "
      "as a flag and a setting by their own cards"},
-    {"ImageFramePlayer",
-     "a flip-book on an interface picture: the characters' frames play through CharacterFramePlayer, and "
-     "no other interface art of ours has frames"},
     {"InterpolatePoints",
      "glides an object to a point over and over: nothing on our screens moves back and forth"},
     {"LongProvider",
@@ -102,8 +99,8 @@ const std::map<std::string, std::string> kNotPlacedYet = {
     {"SpinEllipse",
      "circles an object round the world's origin: no screen of ours has its centre there to orbit"},
     {"SpriteFramePlayer",
-     "a flip-book on a world sprite: the characters' frames play through CharacterFramePlayer, and no "
-     "other world art of ours has frames"},
+     "a flip-book on a world sprite: the one character on show, the settings panel's, plays its frames "
+     "on an interface picture (ImageFramePlayer), and no world art of ours has frames"},
     {"Unparent",
      "moves an object to another parent from a scene event: no screen of ours re-parents anything"},
 };

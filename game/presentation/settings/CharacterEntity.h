@@ -14,9 +14,12 @@ class CharacterEntity : public sa::Component, public CharacterLook {
     // A new entity on `target` with the look's fields.
     static CharacterEntity* CopyTo(const CharacterLook& look, sa::GameObject& target);
 
-    // Replaces the object's frame player with one for these frames, sets its scale and local position,
-    // then removes this entity.
+    // Replaces the object's frame player with one for these frames (on its interface image, else on
+    // its world sprite), sets its scale and local position, then removes this entity.
     void Choose();
+
+    // Takes every frame player off `o`, leaving its picture as it is.
+    static void StopFrames(sa::GameObject& o);
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "game/core/store/Player.h"
 #include "game/presentation/settings/CharacterCatalog.h"
 #include "game/presentation/settings/CharacterEntity.h"
-#include "game/presentation/settings/CharacterFramePlayer.h"
 #include "game/presentation/PresentationKeys.h"
 
 namespace game {
@@ -29,8 +28,7 @@ void CharacterProvider::Load(const std::string& id) {
     if (!look) {
         // Nothing to show: no stale character stays on screen either.
         sa::GameObject& o = gameObject();
-        for (CharacterFramePlayer* old : o.GetComponents<CharacterFramePlayer>())
-            o.RemoveComponentImmediate(old);
+        CharacterEntity::StopFrames(o);
         transform().SetLocalScale({0.f, 0.f, 0.f});
         return;
     }

@@ -8,7 +8,8 @@
 #include "game/presentation/settings/CharacterBuyButton.h"
 #include "game/presentation/settings/CharacterCatalog.h"
 #include "game/presentation/settings/CharacterChooser.h"
-#include "game/presentation/settings/CharacterFramePlayer.h"
+#include "game/presentation/settings/CharacterEntity.h"
+#include "game/presentation/effects/ImageFramePlayer.h"
 #include "game/presentation/settings/CharacterProvider.h"
 
 namespace game {
@@ -191,9 +192,21 @@ TEST_F(Characters, ProviderShowsTheChoiceWhenNextEnabledAndHidesUnknownIds) {
     EXPECT_EQ(provider->oldCharVal, "CharacterRobot");
     EXPECT_FLOAT_EQ(o->transform().localScale().x, 0.8f);
     EXPECT_EQ(o->GetComponent<sa::Image>()->sprite(), "char_robot_a");
-    EXPECT_EQ(o->GetComponents<CharacterFramePlayer>().size(), 1u);
-    Run(3, 0.26f);  // four frames a second
-    EXPECT_NE(o->GetComponent<sa::Image>()->sprite(), "");
+    EXPECT_EQ(o->GetComponents<ImageFramePlayer>().size(), 1u);
+    // Four frames a second, from the first: the second frame, then the first again (the player starts
+    // on the next frame).
+    Run(1, 0.01f);
+    Run(1, 0.26f);
+    EXPECT_EQ(o->GetComponent<sa::Image>()->sprite(), "char_robot_b");
+    Run(1, 0.26f);
+    EXPECT_EQ(o->GetComponent<sa::Image>()->sprite(), "char_robot_a");
+    Run(1, 0.26f);
+    // Chosen again, the old player goes: one player, back at the first frame.
+    o->AddComponent<CharacterEntity>()->frames = {"char_robot_a", "char_robot_b"};
+    o->GetComponent<CharacterEntity>()->framesPerSecond = 4.f;
+    o->GetComponent<CharacterEntity>()->Choose();
+    EXPECT_EQ(o->GetComponents<ImageFramePlayer>().size(), 1u);
+    EXPECT_EQ(o->GetComponent<sa::Image>()->sprite(), "char_robot_a");
 
     // A stored id with no character behind it (an old save, a hand edit) hides the mascot.
     for (const char* bad : {"CharacterGone", "../sprites/panel", ""}) {
@@ -205,7 +218,7 @@ TEST_F(Characters, ProviderShowsTheChoiceWhenNextEnabledAndHidesUnknownIds) {
         o->SetActive(false);
         o->SetActive(true);
         EXPECT_EQ(o->transform().localScale().x, 0.f);
-        EXPECT_TRUE(o->GetComponents<CharacterFramePlayer>().empty());
+        EXPECT_TRUE(o->GetComponents<ImageFramePlayer>().empty());
     }
 }
 
