@@ -9,6 +9,7 @@
 #include "game/discoveries/planets/FeaturedPlanetChoice.h"
 #include "game/goals/missions/MissionGoalSignal.h"
 #include "game/presentation/PresentationServices.h"
+#include "game/rockets/launch/LaunchServices.h"
 #include "game/presentation/effects/ICoinMarket.h"
 #include "game/presentation/visibility/UnlockedObjects.h"
 #include "game/rockets/IQuestChoicePanel.h"
@@ -26,6 +27,7 @@ void BindMainServices(sa::Services& services) {
     game::AgencyServices::Require(services);
     game::TablesServices::Require(services);
     game::RocketsServices::Require(services);
+    game::LaunchServices::Require(services);
 
     services.Bind<game::IMissionSignal>(std::make_shared<game::MissionGoalSignal>());
     services.Bind<game::IUnlockListener>(std::make_shared<game::UnlockedObjects>());

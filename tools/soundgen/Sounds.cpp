@@ -234,6 +234,27 @@ Buffer Engine() {
     return b;
 }
 
+// A rocket lifting off: a deep roar of noise swelling over a low engine note that climbs.
+Buffer RocketLaunch() {
+    Buffer b = MakeBuffer(3.2);
+    Note engine;
+    engine.length = 3.2;
+    engine.freq = 48;
+    engine.freqEnd = 95;
+    engine.glide = 3.0;
+    engine.attack = 0.4;
+    engine.release = 0.8;
+    engine.amp = 0.6;
+    engine.tremoloRate = 17;
+    engine.tremoloDepth = 0.35;
+    engine.partials = {{1, 1.0}, {2, 0.5}, {3, 0.3}, {5, 0.12}};
+    AddNote(b, engine);
+    Rng rng(53);
+    AddNoise(b, {.start = 0.0, .length = 3.2, .amp = 0.9, .decay = 2.5, .centre = 420, .q = 0.7}, rng);
+    AddNoise(b, {.start = 0.2, .length = 2.8, .amp = 0.35, .decay = 1.6, .centre = 1800, .q = 0.9}, rng);
+    return Finish(std::move(b), 0.3, 0.8);
+}
+
 }  // namespace
 
 const std::vector<SoundDef>& AllSounds() {
@@ -245,6 +266,7 @@ const std::vector<SoundDef>& AllSounds() {
         {"sound_laser", Laser},
         {"sound_rover", Rover},
         {"sound_engine", Engine},
+        {"sound_rocket", RocketLaunch},
     };
     return sounds;
 }
