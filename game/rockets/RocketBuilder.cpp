@@ -144,7 +144,7 @@ void RocketBuilder::Play() {
     }
     if (SwitchDragAndDropFunctions* s = switchDragAndDropFunctions.get()) s->Switch();
     Show(compList, false);
-    Player::LockItem(kCanDoBonus);
+    Player::LockItem(Player::kCanDoBonus);  // no bonus moment during a flight
     defaultPositions.clear();
     defaultEulerAngles.clear();
     for (RocketComponent* part : Parts()) {
@@ -169,7 +169,7 @@ void RocketBuilder::Stop() {
     if (!playMode) return;
     if (SwitchDragAndDropFunctions* s = switchDragAndDropFunctions.get()) s->Switch();
     Show(compList, true);
-    Player::UnlockItem(kCanDoBonus);
+    Player::UnlockItem(Player::kCanDoBonus);
     playMode = false;
     realMode = false;
     group_.SetFlying(false);

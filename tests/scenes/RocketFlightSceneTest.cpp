@@ -119,8 +119,7 @@ TEST_F(RocketFlightSceneTest, PartsSnapAndAWholeRocketDragLeavesItsHolderHome) {
 TEST_F(RocketFlightSceneTest, APartRemovedWhileDraggedIsNeverTouchedAfter) {
     game::BuilderInputEvents* input = game::BuilderInputEvents::GetBuilderInputEvents();
     game::Player::Set(game::RocketKeys::kActiveLaunchQuest, "Deliver a probe");
-    sa::GameObject* quest = Place("QuestPiece", 0, 0);
-    const auto keepQuest = quest->shared_from_this();  // still readable once the game destroys it
+    sa::GameObject* quest = Place("QuestPiece", 0, 0);  // the goal of a chosen quest stays
     sa::GameObject* body = Place("Body", 2, 0);
     Frames(0.1f);
     const sa::Vec3 at = quest->transform().position();
@@ -129,10 +128,11 @@ TEST_F(RocketFlightSceneTest, APartRemovedWhileDraggedIsNeverTouchedAfter) {
     input->DragTo({at.x + 1.f, at.y + 1.f, 0.f});
     Frames(0.05f);
     EXPECT_EQ(quest->transform().position(), (sa::Vec3{at.x + 1.f, at.y + 1.f, 0.f}));
-    game::Player::Set(game::RocketKeys::kActiveLaunchQuest, " ");  // the quest ends
-    runtime->RunFrames(1);
-    EXPECT_TRUE(quest->destroyed());
+    // Removed as a remover does it (the expiring quest, a remove button, DestroyComponent): at once
+    // for the builder and the drag, the object itself at the end of the frame.
+    const sa::Handle<sa::GameObject> gone(quest);
     const sa::Vec3 left = quest->transform().position();
+    Part(quest)->Remove();
     input->DragTo({at.x + 3.f, at.y + 2.f, 0.f});
     input->ApplyDrag();
     EXPECT_EQ(quest->transform().position(), left);
@@ -140,7 +140,8 @@ TEST_F(RocketFlightSceneTest, APartRemovedWhileDraggedIsNeverTouchedAfter) {
     input->Release();
     EXPECT_FALSE(input->holding);
     Frames(0.1f);
-    EXPECT_EQ(world().FindPath("RocketBuilder/Rocket/QuestPiece"), nullptr);
+    EXPECT_EQ(gone.get(), nullptr);
+    EXPECT_EQ(world().FindPath("RocketBuilder/DragParent"), nullptr);
     EXPECT_EQ(body->transform().position().x, at.x + 1.f);  // the rest of the rocket stays put
     EXPECT_EQ(builder->rocketDetails().weigth(), Part(body)->Mass());
 }
@@ -152,8 +153,7 @@ TEST_F(RocketFlightSceneTest, GoalPartsChooseTheTargetAndAFlightNeedsOne) {
     EXPECT_FALSE(builder->playMode);
     EXPECT_TRUE(world().FindPath("Popups/NotEnoughWarn")->activeSelf());
     game::MinimapManager* minimap = game::MinimapManager::GetMinimapManager();
-    sa::GameObject* satellite = Place("Satellite", 0, 1);
-    const auto keepSatellite = satellite->shared_from_this();  // read after the game destroys it
+    const sa::Handle<sa::GameObject> satellite(Place("Satellite", 0, 1));
     Frames(0.1f);
     EXPECT_EQ(minimap->mode, "Satellite");
     EXPECT_TRUE(minimap->targetSatellite->activeSelf());
@@ -165,16 +165,16 @@ TEST_F(RocketFlightSceneTest, GoalPartsChooseTheTargetAndAFlightNeedsOne) {
     ASSERT_NE(explorer, nullptr);
     explorer->Place();
     Frames(0.1f);
-    EXPECT_TRUE(satellite->destroyed() || world().FindPath("RocketBuilder/Rocket/Satellite") == nullptr);
+    EXPECT_EQ(satellite.get(), nullptr);
     EXPECT_EQ(minimap->mode, "Planet");
     EXPECT_TRUE(minimap->target->activeSelf());
     EXPECT_FALSE(minimap->targetSatellite->activeSelf());
     // A quest goal without a quest goes at once.
     game::Player::Set(game::RocketKeys::kActiveLaunchQuest, "");
-    sa::GameObject* quest = Place("QuestPiece", 0, 1);
-    const auto keepQuest = quest->shared_from_this();
+    const sa::Handle<sa::GameObject> quest(Place("QuestPiece", 0, 1));
     Frames(0.1f);
-    EXPECT_TRUE(quest->destroyed() || world().FindPath("RocketBuilder/Rocket/QuestPiece") == nullptr);
+    EXPECT_EQ(quest.get(), nullptr);
+    EXPECT_TRUE(world().FindPath("Popups/NotEnoughWarn")->activeSelf());
 }
 
 // The placed structure welds at the start of a flight and joins the goal part; a part one cell
@@ -189,6 +189,7 @@ TEST_F(RocketFlightSceneTest, TheStructureWeldsALonePartFallsAndStopRebuildsAsPl
     const sa::Vec3 lonePlaced = lone->transform().position();
     builder->Play();
     Frames(3.f);
+    EXPECT_FALSE(game::Player::IsUnlocked(game::Player::kCanDoBonus));  // no bonus moment in flight
     EXPECT_EQ(builder->totalConnectedComponents, 5);  // the goal part counts itself
     EXPECT_TRUE(Part(parts[0])->isInImportantPieceGroup);
     EXPECT_FALSE(Part(lone)->isInImportantPieceGroup);
@@ -210,6 +211,7 @@ TEST_F(RocketFlightSceneTest, TheStructureWeldsALonePartFallsAndStopRebuildsAsPl
     }
     EXPECT_EQ(Part(parts[3])->tankCapacity, Part(parts[3])->defaultTankCapacity);
     EXPECT_EQ(builder->totalConnectedComponents, 0);
+    EXPECT_TRUE(game::Player::IsUnlocked(game::Player::kCanDoBonus));
     Frames(0.1f);
     EXPECT_TRUE(world().FindObjectsWithTag(game::RocketTrack::kTag).empty());
     for (sa::GameObject* p : parts) EXPECT_TRUE(p->GetComponents<sa::FixedJoint2D>().empty());
