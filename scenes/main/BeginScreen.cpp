@@ -5,6 +5,7 @@
 #include "game/core/startup/DisableBeginScreen.h"
 #include "game/core/translation/LangButton.h"
 #include "game/core/translation/TextTranslater.h"
+#include "game/core/translation/Translation.h"
 #include "game/presentation/audio/AudioFade.h"
 #include "game/presentation/settings/SetImageIfFlatEarthTheme.h"
 #include "game/presentation/settings/ThemeButton.h"
@@ -30,6 +31,11 @@ constexpr Language kLanguages[] = {
 }  // namespace
 
 void BuildBeginScreen(sa::World& world) {
+    // Every game starts in English, as a fresh start of the program does, until the player chooses a
+    // language here or skips to the stored one: the labels then translate from English into it. A game
+    // started again in the same process (a language chosen in the settings, an imported save) would
+    // otherwise translate into the language before and could not leave it.
+    game::Translation::CURRENT_LANG = game::Translation::kEnglish;
     sa::GameObject* canvas = MakeCanvas(world, "BeginCanvas", 100);
     sa::GameObject* screen = MakeFill(canvas, "SwitchTheme");
     // The backdrop covers the whole window and the game under it until Play; the content keeps to the column.
