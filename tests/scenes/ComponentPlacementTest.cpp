@@ -50,9 +50,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
      "button that shows the level itself (slots, department and table offers, characters)"},
     {"DisableObjectIfEnabled",
      "shows one object exactly while another is hidden: no two objects of our screens are tied that way"},
-    {"DisableOnIntValue",
-     "hides an object while a stored number holds one value: our lists and offers hide their own parts "
-     "in their rules, and no screen hides anything by a bare stored number"},
     {"EnableComponentAfter",
      "wakes a component after a delay: no component of ours starts late (delays run in the rules' timers)"},
     {"EnableIfNotUnlocked",
@@ -96,8 +93,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
      "the shared rule of EnableIfUnlocked and EnableIfNotUnlocked, placed with them"},
     {"SetColorIfEnabled",
      "tints a world sprite while another object shows: no world sprite of ours changes colour that way"},
-    {"SpinEllipse",
-     "circles an object round the world's origin: no screen of ours has its centre there to orbit"},
     {"SpriteFramePlayer",
      "a flip-book on a world sprite: the one character on show, the settings panel's, plays its frames "
      "on an interface picture (ImageFramePlayer), and no world art of ours has frames"},
