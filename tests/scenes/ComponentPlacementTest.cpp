@@ -43,8 +43,8 @@ const std::map<std::string, std::string> kNotPlacedYet = {
      "a chosen character's look: the character display copies it on and removes it within the frame it "
      "is made, so no frame end sees one"},
     {"DisableAfter",
-     "hides a notice a set time after it shows: our notices close with their panels or by the timers of "
-     "their own rules (save notices, warnings), none by a bare delay"},
+     "hides a notice a set time after it shows: ours close when the player closes them, with their "
+     "panels, or by the timers of their own rules, none by a bare delay"},
     {"DisableIfLevel",
      "a lock that falls away at a level: everything of ours that a level holds back is bought on a price "
      "button that shows the level itself (slots, department and table offers, characters)"},
@@ -63,8 +63,8 @@ const std::map<std::string, std::string> kNotPlacedYet = {
      "a scene event that shows, hides or flips a group: our panels open and close one at a time through "
      "DialogEnableHelper, and the tabs switch their pages in their own buttons"},
     {"EventOnInterval",
-     "a delayed scene event: the begin and loading screens, its only users, run their timings in their "
-     "own code"},
+     "a scene event fired after a delay: no screen of ours has one; the begin screen's fade and the "
+     "loading screen time themselves in their own rules"},
     {"FollowScreenInWorldWithTag",
      "keeps a marker on screen over a tagged world object: our markers over world objects are world "
      "buttons (bubbles) or follow a known object (FollowScreenInWorld)"},
@@ -85,8 +85,8 @@ const std::map<std::string, std::string> kNotPlacedYet = {
     {"Opt_CompDisableOnStart",
      "switches listed components off after their first frames: no component of ours runs only at start"},
     {"OreIndicatorPanel",
-     "one ore requirement of a table offer: every table of ours is sold for money alone, the ores being "
-     "sold for money or kept for nothing else"},
+     "one ore requirement of a table offer: every table offer of ours is priced in money alone; which "
+     "late tables should also cost mined ores is a balancing choice not made yet"},
     {"PLAutoScroll",
      "scrolls sideways at a steady speed: the news ticker, the only moving text, scrolls by its own rule"},
     {"RevealOnFlag",
