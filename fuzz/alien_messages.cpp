@@ -13,6 +13,7 @@
 
 #include "ByteReader.h"
 #include "FuzzCheck.h"
+#include "FuzzSave.h"
 #include "QuietLog.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/core/store/PlayerStore.h"
@@ -22,35 +23,14 @@
 #include "game/goals/aliens/APuzzleList.h"
 #include "game/goals/aliens/ECaesarCipher.h"
 
+
 using namespace game;
 
 namespace {
 
-// One store for the whole run, in a folder of this process's own, closed and removed at exit.
-struct FuzzSave {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("sa-fuzz-aliens-" + std::to_string(::getpid()));
-    std::unique_ptr<sa::PreferenceStore> store;
-
-    FuzzSave() {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        sa::StoreOptions o;
-        o.dbPath = dir / "prefs.db";
-        o.keyFilePath = dir / "prefs.key";
-        o.log = [](sa::StoreLogKind, const std::string&) {};
-        store = std::make_unique<sa::PreferenceStore>(std::move(o));
-    }
-    ~FuzzSave() {
-        store.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-};
-
 sa::PreferenceStore& FuzzStore() {
-    static FuzzSave save;
-    return *save.store;
+    static fuzz_support::FuzzSave save("aliens");
+    return save.store();
 }
 
 // A stored string array: raw text as it comes, or a packed list of short strings.

@@ -1,5 +1,6 @@
 #include "scenes/build/UiBuilder.h"
 
+#include "engine/ui/Animator.h"
 #include "game/core/translation/TextTranslater.h"
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/dialog/DialogEnableHelper.h"
@@ -103,6 +104,25 @@ game::PressButton* MakePressButton(sa::GameObject* parent, const std::string& na
 
 void GuardPanel(sa::GameObject* panel, const std::string& id) {
     panel->AddComponent<game::DialogEnableHelper>()->id = id;
+}
+
+void OpenPanelOn(sa::Action<>& onClick, sa::Handle<sa::GameObject> panel) {
+    onClick.AddListener([panel] {
+        sa::GameObject* p = panel.get();
+        if (!p) return;
+        p->SetActive(true);
+        p->GetComponent<sa::Animator>()->SetTrigger("Open");
+    });
+}
+
+sa::Button* MakePanelClose(sa::GameObject* panel, sa::Vec2 anchorAt, sa::Vec2 offset, sa::Vec2 size) {
+    sa::Button* close = MakeButton(panel, "Close", "Close", anchorAt, offset, size, false);
+    close->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
+    sa::Handle<sa::GameObject> panelRef(panel);
+    close->onClick.AddListener([panelRef] {
+        if (sa::GameObject* p = panelRef.get()) p->GetComponent<sa::Animator>()->SetTrigger("Close");
+    });
+    return close;
 }
 
 void AddPopIn(sa::GameObject* panel) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Action.h"
+#include "engine/core/Handle.h"
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -73,6 +75,11 @@ sa::Button* MakeButton(sa::GameObject* parent, const std::string& name, const st
 void GuardPanel(sa::GameObject* panel, const std::string& id);
 // The pop-in of a panel that opens without an animator clip.
 void AddPopIn(sa::GameObject* panel);
+// Opens the panel (shown, popping in through its Animator) on every click of `onClick`.
+void OpenPanelOn(sa::Action<>& onClick, sa::Handle<sa::GameObject> panel);
+// The panel's Close button: translated, it closes the panel through the panel's Animator.
+sa::Button* MakePanelClose(sa::GameObject* panel, sa::Vec2 anchorAt = anchor::kBottom, sa::Vec2 offset = {0.f, 28.f},
+                           sa::Vec2 size = {360.f, 132.f});
 
 // A tile of the HUD's bottom bar: icon above a short label, sized so seven fit the bar; the caller adds
 // the button component it needs. The label's text goes through translation. Null without a HUD.

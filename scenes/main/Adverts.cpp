@@ -75,12 +75,7 @@ void BuildRewardsPanel(sa::World& world) {
     MakeRewardButton(panel, "Experience", -536.f, "icon_xp", "+200", palette::kXp)
         ->onClick.AddListener(watch(&game::StoreManager::WatchAds200XP));
 
-    sa::Button* close =
-        MakeButton(panel, "Close", "Close", anchor::kBottom, {0.f, 28.f}, {360.f, 132.f}, false);
-    Translated(close->gameObject().Find("Text")->GetComponent<sa::Label>());
-    close->onClick.AddListener([panelRef] {
-        if (sa::GameObject* p = panelRef.get()) p->GetComponent<sa::Animator>()->SetTrigger("Close");
-    });
+    MakePanelClose(panel);
     panel->SetActive(false);
 
     // A round button at the right, just above the bottom bar (whose row is full), within thumb reach.
@@ -90,12 +85,7 @@ void BuildRewardsPanel(sa::World& world) {
                                   {-32.f, 32.f + 170.f + 24.f}, {132.f, 132.f}, false);
     AddImage(MakeRect(&open->gameObject(), "Icon", anchor::kCenter, {0.f, 0.f}, {100.f, 100.f}),
              sa::Color::White(), "ad_video");
-    open->onClick.AddListener([panelRef] {
-        sa::GameObject* p = panelRef.get();
-        if (!p) return;
-        p->SetActive(true);
-        p->GetComponent<sa::Animator>()->SetTrigger("Open");
-    });
+    OpenPanelOn(open->onClick, panelRef);
 }
 
 // The stand-in's video: over everything but the black fade, taking every touch while it plays.

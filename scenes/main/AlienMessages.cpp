@@ -120,12 +120,7 @@ sa::GameObject* BuildList(sa::World& world) {
     refresher->layoutGroup = sa::Handle<sa::LayoutGroup>(layout);
     refresher->interval = 1.f;
 
-    sa::Button* close = MakeButton(panel, "Close", "Close", anchor::kBottom, {0.f, 28.f}, {360.f, 132.f}, false);
-    close->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
-    sa::Handle<sa::GameObject> panelRef(panel);
-    close->onClick.AddListener([panelRef] {
-        if (sa::GameObject* p = panelRef.get()) p->GetComponent<sa::Animator>()->SetTrigger("Close");
-    });
+    MakePanelClose(panel);
     panel->SetActive(false);
     GuardPanel(panel, "AlienMessagesDialog");
     return panel;
@@ -144,12 +139,7 @@ void BuildConsole(sa::World& world, sa::GameObject* panel) {
     console->AddComponent<game::MultiTag>()->tags = {"AlienMessagesConsole"};
     auto* button = console->AddComponent<game::WorldButton>();
     sa::Handle<sa::GameObject> panelRef(panel);
-    button->onClick.AddListener([panelRef] {
-        sa::GameObject* p = panelRef.get();
-        if (!p) return;
-        p->SetActive(true);
-        p->GetComponent<sa::Animator>()->SetTrigger("Open");
-    });
+    OpenPanelOn(button->onClick, panelRef);
 }
 
 void BuildAlienMessages(sa::World& world) {

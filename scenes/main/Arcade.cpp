@@ -84,12 +84,7 @@ void BuildArcadeMenu(sa::World& world) {
     AddGame(panel, "Rover", -470.f, "Planet rover", "Tap the ground and drive the rover over a far planet.",
             "arcade_rover", "PlanetRover");
 
-    sa::Button* close = MakeButton(panel, "Close", "Close", anchor::kBottom, {0.f, 40.f}, {360.f, 132.f}, false);
-    close->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
-    sa::Handle<sa::GameObject> panelRef(panel);
-    close->onClick.AddListener([panelRef] {
-        if (sa::GameObject* p = panelRef.get()) p->GetComponent<sa::Animator>()->SetTrigger("Close");
-    });
+    MakePanelClose(panel, anchor::kBottom, {0.f, 40.f}, {360.f, 132.f});
     panel->SetActive(false);
     GuardPanel(panel, "ArcadeMenu");
 }

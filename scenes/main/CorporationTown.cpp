@@ -414,26 +414,12 @@ sa::GameObject* BuildRanking(sa::World& world) {
         rival->max = o.max;
     }
 
-    sa::Button* close = MakeButton(panel, "Close", "Close", anchor::kBottom, {0.f, 28.f}, {360.f, 132.f}, false);
-    Translated(close->gameObject().Find("Text")->GetComponent<sa::Label>());
-    sa::Handle<sa::GameObject> panelRef(panel);
-    close->onClick.AddListener([panelRef] {
-        if (sa::GameObject* p = panelRef.get()) p->GetComponent<sa::Animator>()->SetTrigger("Close");
-    });
+    MakePanelClose(panel);
     panel->SetActive(false);
     GuardPanel(panel, "CorporationRanking");
     // Every row starts its timer at load.
     canvas->AddComponent<game::TurnOnCorpListIntervals>()->corpDialog = panel->handle();
     return panel;
-}
-
-void OpenOnPress(game::PressButton* button, sa::Handle<sa::GameObject> panelRef) {
-    button->onClick.AddListener([panelRef] {
-        sa::GameObject* p = panelRef.get();
-        if (!p) return;
-        p->SetActive(true);
-        p->GetComponent<sa::Animator>()->SetTrigger("Open");
-    });
 }
 
 void BuildTownUi(sa::World& world) {
@@ -464,7 +450,7 @@ void BuildTownUi(sa::World& world) {
     game::PressButton* rank = MakePressButton(strip, "Ranking", "Ranking", anchor::kBottomLeft, {20.f, 16.f},
                                               {480.f, 112.f}, false);
     Translated(ButtonText(rank));
-    OpenOnPress(rank, ranking->handle());
+    OpenPanelOn(rank->onClick, ranking->handle());
     game::PressButton* back = MakePressButton(strip, "Back", "Back", anchor::kBottomRight, {-20.f, 16.f},
                                               {480.f, 112.f}, false);
     Translated(ButtonText(back));
@@ -478,7 +464,7 @@ void BuildTownUi(sa::World& world) {
         AddImage(counter, palette::kSpaceBand, "button_secondary", 80.f)->SetRaycastTarget(true);
         auto* button = counter->AddComponent<game::PressButton>();
         button->pressedChildY = -6.f;
-        OpenOnPress(button, ranking->handle());
+        OpenPanelOn(button->onClick, ranking->handle());
     }
 }
 

@@ -66,15 +66,6 @@ void BuildChart(sa::GameObject* panel, game::CryptocoinSimulator* market) {
                                        type::kSmall, palette::kTextSecondary, true, sa::UiAlign::MiddleRight));
 }
 
-void OpenOnPress(game::PressButton* button, sa::Handle<sa::GameObject> panelRef) {
-    button->onClick.AddListener([panelRef] {
-        sa::GameObject* p = panelRef.get();
-        if (!p) return;
-        p->SetActive(true);
-        p->GetComponent<sa::Animator>()->SetTrigger("Open");
-    });
-}
-
 }  // namespace
 
 void BuildMarketPanel(sa::World& world) {
@@ -135,23 +126,19 @@ void BuildMarketPanel(sa::World& world) {
                {"Price down", [](M& m) { m.Manipulate(-kPushAmount); }}},
               marketRef);
 
-    sa::Button* close = MakeButton(panel, "Close", "Close", anchor::kBottom, {0.f, 28.f}, {360.f, 132.f}, false);
-    Translated(close->gameObject().Find("Text")->GetComponent<sa::Label>());
     sa::Handle<sa::GameObject> panelRef(panel);
-    close->onClick.AddListener([panelRef] {
-        if (sa::GameObject* p = panelRef.get()) p->GetComponent<sa::Animator>()->SetTrigger("Close");
-    });
+    MakePanelClose(panel);
     panel->SetActive(false);
     GuardPanel(panel, "CryptoMarketDialog");
 
-    if (game::PressButton* open = MakeBarButton(world, "MarketButton", "icon_crypto", "Market")) OpenOnPress(open, panelRef);
+    if (game::PressButton* open = MakeBarButton(world, "MarketButton", "icon_crypto", "Market")) OpenPanelOn(open->onClick, panelRef);
     // The HUD's coin counter opens the market too: the whole counter is the button, on a chip that
     // shows it can be pressed.
     if (sa::GameObject* counter = world.FindPath("HUD/SafeArea/TopBar/Crypto")) {
         AddImage(counter, palette::kSpaceBand, "button_secondary", 80.f)->SetRaycastTarget(true);
         auto* button = counter->AddComponent<game::PressButton>();
         button->pressedChildY = -6.f;
-        OpenOnPress(button, panelRef);
+        OpenPanelOn(button->onClick, panelRef);
     }
 }
 

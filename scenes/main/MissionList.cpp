@@ -107,23 +107,13 @@ void BuildMissionList(sa::World& world) {
     refresher->layoutGroup = sa::Handle<sa::LayoutGroup>(layout);
     refresher->interval = 1.f;
 
-    sa::Button* close =
-        MakeButton(panel, "Close", "Close", anchor::kBottom, {0.f, 28.f}, {360.f, 132.f}, false);
-    close->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
     sa::Handle<sa::GameObject> panelRef(panel);
-    close->onClick.AddListener([panelRef] {
-        if (sa::GameObject* p = panelRef.get()) p->GetComponent<sa::Animator>()->SetTrigger("Close");
-    });
+    MakePanelClose(panel);
     panel->SetActive(false);
     GuardPanel(panel, "MissionsDialog");
 
     if (game::PressButton* open = MakeBarButton(world, "MissionsButton", "mission_open", "Missions")) {
-        open->onClick.AddListener([panelRef] {
-            sa::GameObject* p = panelRef.get();
-            if (!p) return;
-            p->SetActive(true);
-            p->GetComponent<sa::Animator>()->SetTrigger("Open");
-        });
+        OpenPanelOn(open->onClick, panelRef);
     }
 }
 

@@ -195,12 +195,8 @@ void BuildPlanetLists(sa::World& world) {
     }
     for (size_t i = 1; i < pages.size(); ++i) pages[i]->SetActive(false);
 
-    sa::Button* close = MakeButton(panel, "Close", "Close", anchor::kBottomRight, {-32.f, 28.f}, {260.f, 132.f}, false);
-    Translated(close->gameObject().Find("Text")->GetComponent<sa::Label>());
     sa::Handle<sa::GameObject> panelRef(panel);
-    close->onClick.AddListener([panelRef] {
-        if (sa::GameObject* p = panelRef.get()) p->GetComponent<sa::Animator>()->SetTrigger("Close");
-    });
+    MakePanelClose(panel, anchor::kBottomRight, {-32.f, 28.f}, {260.f, 132.f});
     panel->SetActive(false);
     GuardPanel(panel, "PlanetListsDialog");
 
@@ -211,12 +207,7 @@ void BuildPlanetLists(sa::World& world) {
         open->gameObject().Find("Text")->SetActive(false);
         AddImage(MakeRect(&open->gameObject(), "Icon", anchor::kCenter, {0.f, 4.f}, {96.f, 96.f}),
                  sa::Color::White(), "planet_lists");
-        open->onClick.AddListener([panelRef] {
-            sa::GameObject* p = panelRef.get();
-            if (!p) return;
-            p->SetActive(true);
-            p->GetComponent<sa::Animator>()->SetTrigger("Open");
-        });
+        OpenPanelOn(open->onClick, panelRef);
     }
 }
 

@@ -107,12 +107,7 @@ void BuildQuestList(sa::World& world) {
     list->panelResource = "WeeklyQuestRow";
     list->listScreen = panel->handle();
 
-    sa::Button* close = MakeButton(panel, "Close", "Close", anchor::kBottom, {0.f, 28.f}, {360.f, 132.f}, false);
-    close->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
-    sa::Handle<sa::GameObject> panelRef(panel);
-    close->onClick.AddListener([panelRef] {
-        if (sa::GameObject* p = panelRef.get()) p->GetComponent<sa::Animator>()->SetTrigger("Close");
-    });
+    MakePanelClose(panel);
     panel->SetActive(false);
     GuardPanel(panel, "QuestList");
 

@@ -172,12 +172,7 @@ void BuildSellingPanel(sa::World& world) {
         auto* sellBadge = open->gameObject().AddComponent<game::SellBadge>();
         sellBadge->badge = badge->handle();
         sellBadge->value = sa::Handle<sa::Label>(waiting);
-        open->onClick.AddListener([panelRef] {
-            sa::GameObject* p = panelRef.get();
-            if (!p) return;
-            p->SetActive(true);
-            p->GetComponent<sa::Animator>()->SetTrigger("Open");
-        });
+        OpenPanelOn(open->onClick, panelRef);
     }
 }
 
