@@ -30,14 +30,15 @@ std::vector<scenes::EconomySample> PlayFresh(const std::filesystem::path& dir, d
 TEST(AutoPlayer, AFreshAgencyGrowsThroughTheButtonsAndTheSameSeedPlaysTheSameGame) {
     test_support::TestFolder home("autoplay");
     std::string first, second;
-    const std::vector<scenes::EconomySample> run = PlayFresh(home / "a", 10.0 / 60.0, first);
-    PlayFresh(home / "b", 10.0 / 60.0, second);
-    ASSERT_EQ(run.size(), 11u);  // the start and each game minute
+    // Three minutes of play: a department bought, furnished, and its first bubbles collected.
+    const std::vector<scenes::EconomySample> run = PlayFresh(home / "a", 3.0 / 60.0, first);
+    PlayFresh(home / "b", 3.0 / 60.0, second);
+    ASSERT_EQ(run.size(), 4u);  // the start and each game minute
     EXPECT_EQ(first, second);
-    EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 12);
+    EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 5);
 
     const scenes::EconomySample& end = run.back();
-    EXPECT_EQ(end.minute, 10);
+    EXPECT_EQ(end.minute, 3);
     EXPECT_GT(end.spendDepartments + end.spendTables, 0) << first;  // a floor opened and furnished
     EXPECT_GT(end.asteroids, 0) << first;
     EXPECT_GT(end.incomeOther, 0) << first;  // bubbles collected

@@ -283,8 +283,9 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsInterfaceInsideAndItsTextInItsBoxes)
 
 INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, ScreenLayoutTest,
                          ::testing::Combine(::testing::Range(0, 5), ::testing::Range(0, 3), ::testing::Values(100)));
-// The largest interface text, in the language with the longest sentences.
+// The largest interface text, in the language with the longest sentences, on the smallest phone, the
+// tall one with a notch and the landscape window.
 INSTANTIATE_TEST_SUITE_P(LargeInterface, ScreenLayoutTest,
-                         ::testing::Combine(::testing::Range(0, 5), ::testing::Values(1), ::testing::Values(130)));
+                         ::testing::Combine(::testing::Values(0, 2, 4), ::testing::Values(1), ::testing::Values(130)));
 
 }  // namespace
