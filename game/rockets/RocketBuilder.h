@@ -91,6 +91,20 @@ class RocketBuilder : public sa::Component {
     void SelectComponent(RocketComponent* component);
     void Drop();
 
+    // Real launches (their rules are with the launches, game/rockets/launch): the launch button's
+    // checks, and what each outcome of a real flight pays; BindLaunches adds them to the four lists.
+    static const char* const kSelectPlanet;
+    // When the last reward was paid: every part of the rocket reports the same touch of a target,
+    // one frame or the next, and one touch pays once.
+    double rewardTime = -1e9;
+    void RealLaunch();
+    void SuccessSatellite();
+    void SuccessPlanet();
+    void SuccessQuest();
+    void FailRealMode();
+    void CheckAndCompletePieceMissions();
+    void BindLaunches();
+
     // The screen, entered from the map's launch site and left by its own button, behind the black fade.
     void Open();
     void Leave();
