@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Bar.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/world2d/BoxCollider2D.h"
 #include "game/presentation/effects/ShrinkAnimation.h"
 #include "game/presentation/panels/ActionOnDetailSwitch.h"
@@ -177,6 +178,8 @@ void RegisterSlotTemplates(sa::GameObject* ui) {
             AddLabel(MakeRect(row, "Value", anchor::kLeft, {left, 0.f}, {r.width - left, 44.f}), "", type::kSmall - 6.f,
                      r.color, true, r.icon ? sa::UiAlign::MiddleLeft : sa::UiAlign::MiddleCenter);
         }
+        // Only shown: a tap on it reaches what lies beneath (a bubble of the table below, the table).
+        for (sa::Graphic* g : o->GetComponentsInChildren<sa::Graphic>(true)) g->SetRaycastTarget(false);
         o->AddComponent<game::TableProperties>();
         o->AddComponent<game::ShrinkAnimation>();
         return o;
@@ -191,6 +194,7 @@ void RegisterSlotTemplates(sa::GameObject* ui) {
         AddImage(o, sa::Color::Hex(0x0B1026, 0.72f), "panel", 24.f);
         o->AddComponent<game::ScreenRectOverWorld>();
         AddLabel(MakeFill(o, "Value", 4.f), "", type::kSmall - 4.f, palette::kText, true);
+        for (sa::Graphic* g : o->GetComponentsInChildren<sa::Graphic>(true)) g->SetRaycastTarget(false);
         o->AddComponent<game::ShrinkAnimation>();
         return o;
     });

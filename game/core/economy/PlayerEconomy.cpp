@@ -312,7 +312,8 @@ void PlayerEconomy::Spawn(const char* assetName, sa::Vec2 offset, std::int32_t v
     if (!bubble) return;
     bubble->SetName(assetName);
     // Whatever the table's own scale, the bubble keeps its size and stands at its world offset, in an
-    // arc above the table: apart from the others and from the table's centre, where a tap opens it.
+    // arc over the table's top, under the strip of the table above: apart from the others and from
+    // the table's centre, where a tap opens it.
     const sa::Vec3 s = parent.transform().lossyScale();
     const float sx = s.x != 0.f ? s.x : 1.f, sy = s.y != 0.f ? s.y : 1.f;
     bubble->transform().SetLocalScale({1.f / sx, 1.f / sy, 1.f});

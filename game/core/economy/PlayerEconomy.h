@@ -81,9 +81,9 @@ class PlayerEconomy : public PlayerStore {
     // within kBubbleHitRadius (more than their art), so the places are that far apart and clear of
     // the centre.
     static constexpr float kBubbleHitRadius = 0.7f;
-    static constexpr sa::Vec2 kMoneyBubbleAt{-1.5f, 1.35f};
-    static constexpr sa::Vec2 kPopularityBubbleAt{0.f, 1.55f};
-    static constexpr sa::Vec2 kXPBubbleAt{1.5f, 1.35f};
+    static constexpr sa::Vec2 kMoneyBubbleAt{-1.45f, 0.75f};
+    static constexpr sa::Vec2 kPopularityBubbleAt{0.f, 0.85f};
+    static constexpr sa::Vec2 kXPBubbleAt{1.45f, 0.75f};
     static constexpr float kBubbleZ = -10.f;
     static void SpawnMoney(sa::Vec2 pos, float radius, std::int32_t value, sa::GameObject& parent);
     static void SpawnXP(sa::Vec2 pos, float radius, std::int32_t value, sa::GameObject& parent);
