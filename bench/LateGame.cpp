@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "AssetPaths.h"
@@ -16,6 +18,7 @@
 #include "game/core/startup/DisableBeginScreen.h"
 #include "game/core/store/Player.h"
 #include "game/tables/framework/TableBehaviour.h"
+#include "game/tables/framework/TableUpgrade.h"
 #include "game/tables/framework/TableUpgradePurchase.h"
 #include "scenes/SceneCatalog.h"
 
@@ -186,7 +189,10 @@ void LateGame::FurnishFloor(const std::string& code, const std::string& ids) {
 void LateGame::MaxUpgrades() {
     game::Player::UnlockItem("NegativeFunds");
     for (game::TableBehaviour* table : runtime_->world().FindObjectsOfType<game::TableBehaviour>(true)) {
-        for (const std::string& title : table->GetUpgradeList()) {
+        // The list holds the data's keys; the purchase takes the upgrade's bare title.
+        const std::size_t prefix = std::string_view(game::TableUpgrade::kPrefix).size();
+        for (const std::string& key : table->GetUpgradeList()) {
+            const std::string title = key.substr(prefix);
             for (;;) {
                 game::PlayerEconomy::SetMoney(game::PlayerEconomy::kMoneyCap);
                 if (!game::TableUpgradePurchase::Buy(*table, title)) break;
