@@ -16,8 +16,9 @@ namespace {
 
 // Through the game's own buttons: the government's first quest is chosen from the list, a rocket with
 // a quest piece is built at the launch site and flown to the quest's target, and the quest is
-// completed from the builder's Quests button. The target stands where the quest placed it at random;
-// the test moves it straight above the pad, where a rocket without steering flies.
+// completed from the builder's Quests button once a real launch reached it. The target stands where the
+// quest placed it at random; the test moves it straight above the pad, where a rocket without steering
+// flies.
 const char* kChooseQuestAndBuild =
     "wait 3.5\n"
     "tap BeginCanvas/SwitchTheme/Content/Languages/en-US\n"
@@ -57,10 +58,19 @@ const char* kFlyToTheTarget =
     "tap RocketBuilderUi/SafeArea/Actions/Test\n"
     "wait 1\n";
 
-// What the launch's success handler leaves for the quest list, then the quest completed from the
-// builder's Quests button.
+// The real launch: its success at the quest's target leaves the trigger the quest list reads.
+const char* kLaunchToTheTarget =
+    "tap RocketBuilderUi/SafeArea/Actions/LaunchSlot/Launch\n"
+    "wait 8\n"
+    "expect-text RocketBuilderUi/SafeArea/FlightStatus/Outcome Target reached\n"
+    "expect prop_completed_launch_quest_trigger 1\n"
+    "wait 2\n"
+    // The launch's experience brings a level.
+    "tap Popups/LevelUp/Close\n"
+    "wait 0.5\n";
+
+// The quest completed from the builder's Quests button.
 const char* kComplete =
-    "set-int prop_completed_launch_quest_trigger 1\n"
     "tap RocketBuilderUi/SafeArea/Actions/Quests\n"
     "wait 1\n"
     "tap QuestList/SafeArea/Panel/Scroll/Content/Quest/Complete\n"
@@ -81,6 +91,8 @@ TEST(QuestLaunchSceneTest, AChosenQuestIsFlownToItsTargetAndCompletedOnceItsLaun
     const sa::Vec3 at = piece->transform().position();
     target->transform().SetPosition({at.x, at.y + 12.f, target->transform().position().z});
     ASSERT_TRUE(test_support::RunPlaytest(*runtime, kFlyToTheTarget));
+    target->transform().SetPosition({at.x, at.y + 12.f, target->transform().position().z});
+    ASSERT_TRUE(test_support::RunPlaytest(*runtime, kLaunchToTheTarget));
 
     const int money = game::Player::GetMoney();
     const int popularity = game::Player::GetPopularity();
