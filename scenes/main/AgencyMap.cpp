@@ -1,3 +1,4 @@
+#include "scenes/build/WorldBuilder.h"
 #include "scenes/main/AgencyMap.h"
 
 #include <string>
@@ -36,14 +37,6 @@ constexpr float kSouthGroundY = -9.6f - 6.f;
 constexpr sa::Vec2 kTablePlaces[] = {{-2.4f, 2.2f}, {2.4f, 2.2f},   {-2.4f, -0.8f},
                                      {2.4f, -0.8f}, {-2.4f, -3.8f}, {2.4f, -3.8f}};
 constexpr sa::Vec2 kModuleAt{0.f, 4.75f};
-
-sa::SpriteRenderer* Sprite(sa::GameObject* o, const std::string& name, int order, float scale = kHalf) {
-    auto* r = o->AddComponent<sa::SpriteRenderer>();
-    r->SetSprite(name);
-    r->sortingOrder = order;
-    o->transform().SetLocalScale({scale, scale, 1.f});
-    return r;
-}
 
 // A collider covering `size` world units on an object drawn at half scale.
 void Tappable(sa::GameObject* o, sa::Vec2 size) {

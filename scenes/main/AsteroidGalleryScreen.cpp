@@ -21,6 +21,7 @@
 #include "game/rockets/minigames/AsteroidMinigame.h"
 #include "game/rockets/minigames/AsteroidSpin.h"
 #include "scenes/build/UiBuilder.h"
+#include "scenes/build/WorldBuilder.h"
 #include "scenes/main/ArcadeScreen.h"
 #include "scenes/main/MainSceneParts.h"
 
@@ -32,14 +33,6 @@ constexpr sa::Vec3 kGalleryAt{kArcadeX, 0.f, 0.f};
 // The asteroids' way across the sky, from off the left edge to off the right, through the aim.
 constexpr sa::Vec3 kBegin{-7.f, 3.6f, 0.f}, kEnd{7.f, 1.4f, 0.f}, kAim{0.f, 2.5f, 0.f};
 constexpr float kAsteroidScale = 0.6f;  // 200 px art: 1.2 units across
-
-sa::SpriteRenderer* Sprite(sa::GameObject* o, const std::string& name, int order, float scale = 0.5f) {
-    auto* r = o->AddComponent<sa::SpriteRenderer>();
-    r->SetSprite(name);
-    r->sortingOrder = order;
-    o->transform().SetLocalScale({scale, scale, 1.f});
-    return r;
-}
 
 // An asteroid: tagged and on the shots' physics layer; its first child is the hit mark, hidden until
 // a hit and drawn only within the asteroid's own box.

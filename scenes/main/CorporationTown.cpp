@@ -34,6 +34,7 @@
 #include "game/presentation/visibility/FollowScreenInWorld.h"
 #include "game/tables/placement/ScreenRectOverWorld.h"
 #include "scenes/build/UiBuilder.h"
+#include "scenes/build/WorldBuilder.h"
 #include "scenes/main/MainSceneParts.h"
 
 namespace scenes {
@@ -49,14 +50,6 @@ constexpr sa::Vec2 kTownAt{-1000.f, 0.f};
 // Eight plots, two columns by four rows below the town's top strip; the camera pans down to the last.
 constexpr sa::Vec2 kPlots[] = {{-2.6f, 0.8f},  {2.6f, 0.8f},  {-2.6f, -2.7f}, {2.6f, -2.7f},
                                {-2.6f, -6.2f}, {2.6f, -6.2f}, {-2.6f, -9.7f}, {2.6f, -9.7f}};
-
-sa::SpriteRenderer* Sprite(sa::GameObject* o, const std::string& name, int order, float scale = kHalf) {
-    auto* r = o->AddComponent<sa::SpriteRenderer>();
-    r->SetSprite(name);
-    r->sortingOrder = order;
-    o->transform().SetLocalScale({scale, scale, 1.f});
-    return r;
-}
 
 void Tappable(sa::GameObject* o, sa::Vec2 size) {
     o->AddComponent<sa::BoxCollider2D>()->SetSize({size.x / kHalf, size.y / kHalf});

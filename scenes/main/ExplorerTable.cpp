@@ -17,6 +17,7 @@
 #include "game/tables/framework/TableKinds.h"
 #include "game/tables/placement/ScreenRectOverWorld.h"
 #include "scenes/build/UiBuilder.h"
+#include "scenes/build/WorldBuilder.h"
 #include "scenes/main/MainSceneParts.h"
 
 namespace scenes {
@@ -27,14 +28,6 @@ constexpr float kHalf = 0.5f;
 constexpr sa::Vec2 kDeskSprite{7.2f, 5.2f};
 constexpr sa::Vec2 kStripSize{420.f, 76.f};
 constexpr float kEntrySide = 68.f;
-
-sa::SpriteRenderer* Sprite(sa::GameObject* o, const std::string& name, int order) {
-    auto* r = o->AddComponent<sa::SpriteRenderer>();
-    r->SetSprite(name);
-    r->sortingOrder = order;
-    o->transform().SetLocalScale({kHalf, kHalf, 1.f});
-    return r;
-}
 
 sa::GameObject* BuildTable(sa::World& world, sa::GameObject* parent) {
     sa::GameObject* o = world.CreateObject("TPlanetExplorator", parent);

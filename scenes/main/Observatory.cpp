@@ -28,6 +28,7 @@
 #include "game/tables/placement/NewTableDialog.h"
 #include "game/tables/placement/TableSlot.h"
 #include "scenes/build/UiBuilder.h"
+#include "scenes/build/WorldBuilder.h"
 #include "scenes/main/MainSceneParts.h"
 
 namespace scenes {
@@ -60,14 +61,6 @@ constexpr Kind kKinds[] = {
 sa::Label* Translated(sa::Label* label) {
     label->gameObject().AddComponent<game::TextTranslater>();
     return label;
-}
-
-sa::SpriteRenderer* Sprite(sa::GameObject* o, const std::string& name, int order, float scale = kHalf) {
-    auto* r = o->AddComponent<sa::SpriteRenderer>();
-    r->SetSprite(name);
-    r->sortingOrder = order;
-    o->transform().SetLocalScale({scale, scale, 1.f});
-    return r;
 }
 
 void BuildRig(sa::World& world) {

@@ -17,6 +17,7 @@
 #include "game/rockets/minigames/PEProcedural.h"
 #include "game/rockets/minigames/PEWheelMark.h"
 #include "scenes/build/UiBuilder.h"
+#include "scenes/build/WorldBuilder.h"
 #include "scenes/main/ArcadeScreen.h"
 #include "scenes/main/MainSceneParts.h"
 
@@ -30,14 +31,6 @@ constexpr sa::Vec3 kRoverStart{0.f, -2.f, 0.f};
 // The terrain seen between the balances and the bar; the stones lie within this of its middle.
 constexpr sa::Vec2 kTerrainSize{10.8f, 19.2f};
 constexpr float kStoneRadius = 4.6f;
-
-sa::SpriteRenderer* Sprite(sa::GameObject* o, const std::string& name, int order, float scale = 0.5f) {
-    auto* r = o->AddComponent<sa::SpriteRenderer>();
-    r->SetSprite(name);
-    r->sortingOrder = order;
-    o->transform().SetLocalScale({scale, scale, 1.f});
-    return r;
-}
 
 void RegisterTemplates() {
     const char* stones[][2] = {{"RoverStoneA", "arcade_stone_a"}, {"RoverStoneB", "arcade_stone_b"},

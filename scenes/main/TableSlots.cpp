@@ -33,6 +33,7 @@
 #include "game/tables/placement/ScreenRectOverWorld.h"
 #include "game/tables/placement/TSlot.h"
 #include "scenes/build/UiBuilder.h"
+#include "scenes/build/WorldBuilder.h"
 #include "scenes/main/AgencyMap.h"
 #include "scenes/main/MainSceneParts.h"
 
@@ -66,14 +67,6 @@ constexpr GridTerms kGrids[] = {
     {"AtmosphericDefense", "AtmosphericDefenseTable", 8000},
     {"Extraterrestrial", "ExtraterrestrialDepartmentTable", 20000},
 };
-
-sa::SpriteRenderer* Sprite(sa::GameObject* o, const std::string& name, int order) {
-    auto* r = o->AddComponent<sa::SpriteRenderer>();
-    r->SetSprite(name);
-    r->sortingOrder = order;
-    o->transform().SetLocalScale({kHalf, kHalf, 1.f});
-    return r;
-}
 
 using Dressing = void (*)(sa::World&, sa::GameObject*);
 
