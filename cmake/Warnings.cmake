@@ -21,5 +21,7 @@ if(SA_SANITIZE)
 endif()
 if(SA_FUZZ)
   # Coverage feedback for libFuzzer in every library a fuzz target links; the targets add the driver.
-  target_compile_options(sa_flags INTERFACE -fsanitize=fuzzer-no-link)
+  # clang 14's indirect-call type check cannot be assembled beside the coverage counters in some
+  # files ("Cannot represent a difference across sections"), so the fuzz builds go without it.
+  target_compile_options(sa_flags INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
