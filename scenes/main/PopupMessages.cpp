@@ -1,5 +1,7 @@
 #include "scenes/main/PopupMessages.h"
 
+#include <algorithm>
+
 #include "engine/ui/Animator.h"
 #include "engine/ui/Label.h"
 #include "game/presentation/effects/LevelUpEffects.h"
@@ -28,7 +30,23 @@ void PopupMessages::ShowSuccess(const std::string& text) {
     s->SetActive(true);
 }
 
+bool PopupMessages::Held() const {
+    const sa::GameObject* cover = cover_.get();
+    return cover && cover->activeInHierarchy();
+}
+
+void PopupMessages::ShowHeld() {
+    if (heldLevel_ == 0 || Held()) return;
+    const int level = heldLevel_;
+    heldLevel_ = 0;
+    ShowLevelUp(level);
+}
+
 void PopupMessages::ShowLevelUp(int level) {
+    if (Held()) {
+        heldLevel_ = std::max(heldLevel_, level);
+        return;
+    }
     sa::GameObject* l = levelUp_.get();
     if (!l) return;
     l->Find("XPIcon/Level")->GetComponent<sa::Label>()->SetText(std::to_string(level));

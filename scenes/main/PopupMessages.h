@@ -16,11 +16,20 @@ class PopupMessages final : public game::IEconomyMessages {
     void ShowSuccess(const std::string& text) override;
     void ShowLevelUp(int level) override;
 
+    // While this object shows (the begin screen), a level gained waits: the game runs under the begin
+    // screen after a restart, and the panel would cover the screen's choices in the language not yet
+    // chosen. Called every frame to show what waited once the object is gone.
+    void HoldLevelUpWhile(sa::GameObject* cover) { cover_ = sa::Handle<sa::GameObject>(cover); }
+    void ShowHeld();
+
     // Shows a pop-up made by the pop-ups part: active, on top, "Open" fired.
     static void Open(sa::GameObject* popup);
 
   private:
-    sa::Handle<sa::GameObject> warn_, success_, levelUp_;
+    bool Held() const;
+
+    sa::Handle<sa::GameObject> warn_, success_, levelUp_, cover_;
+    int heldLevel_ = 0;  // the highest level gained while held; 0 when none waits
 };
 
 }  // namespace scenes

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/SafeArea.h"
@@ -80,7 +82,19 @@ void BuildPopups(sa::World& world) {
     handler->message = sa::Handle<sa::Label>(errorMessage);
 
     // What the economy shows goes to these objects.
-    world.services().Bind<game::IEconomyMessages>(std::make_shared<PopupMessages>(warn, success, levelUp));
+    auto messages = std::make_shared<PopupMessages>(warn, success, levelUp);
+    world.services().Bind<game::IEconomyMessages>(messages);
+    // The begin screen is built after this part: it is looked up on the first frame.
+    world.AddHook(sa::World::Phase::EndOfFrame,
+                  [weak = std::weak_ptr<PopupMessages>(messages), &world, looked = false](float) mutable {
+                      const auto m = weak.lock();
+                      if (!m) return;
+                      if (!looked) {
+                          looked = true;
+                          m->HoldLevelUpWhile(world.FindPath("BeginCanvas/SwitchTheme"));
+                      }
+                      m->ShowHeld();
+                  });
 }
 
 }  // namespace scenes
