@@ -15,7 +15,7 @@
 #include "game/rockets/IQuestChoicePanel.h"
 #include "game/rockets/RocketsServices.h"
 #include "game/tables/TablesServices.h"
-#include "game/tables/framework/ISingleTableDialog.h"
+#include "game/tables/framework/UpgradeDialogLink.h"
 #include "scenes/main/MainScene.h"
 
 namespace scenes {
@@ -36,8 +36,8 @@ void BindMainServices(sa::Services& services) {
     services.Bind<game::IFeaturedPlanetList>(featured);
     services.Bind<game::FeaturedPlanetChoice>(featured);
 
-    // Screens that come later; until then what would reach them does nothing, and says so in the log.
-    services.Absent<game::ISingleTableDialog>("the single tables' upgrade dialog is not built yet");
+    // The single tables' dialog is found in the scene at each tap (the panels are built after this).
+    services.Bind<game::ISingleTableDialog>(std::make_shared<game::UpgradeDialogLink>());
 }
 
 }  // namespace scenes

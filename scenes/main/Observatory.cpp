@@ -3,6 +3,7 @@
 // or sell, mine, explore or defend. Entered from the extraplanetary floor through its dome, like a
 // floor: behind the black fade, left with Back (to that floor) or Leave (to the map).
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -30,6 +31,7 @@
 #include "scenes/build/UiBuilder.h"
 #include "scenes/build/WorldBuilder.h"
 #include "scenes/main/MainSceneParts.h"
+#include "scenes/main/SingleTableDialog.h"
 
 namespace scenes {
 
@@ -159,6 +161,9 @@ void BuildObservatory(sa::World& world) {
     BuildRig(world);
     game::NewTableDialog* shop = nullptr;
     BuildShop(world, shop);
+    std::map<std::string, std::string> names;
+    for (const Kind& k : kKinds) names[k.type] = k.name;
+    BuildSingleTableDialog(world, names);
 
     sa::GameObject* floor = world.FindObject("ExtraplanetaryExplorationDepartment");
     auto* navigation = world.FindObjectOfType<game::DepartmentNavigation>(true);

@@ -74,7 +74,7 @@ sa::Vec3 FindingPlanetTimer::TablePlace() const {
 }
 
 void FindingPlanetTimer::Start() {
-    if (!tableData && attachedTable) tableData = SingleTableStore::GetTableData(TableId());
+    if (!tableData && attachedTable) tableData = SingleTableStore::ReadTableData(TableId(), type);
     if (!bar) bar = sa::Handle<sa::Bar>(gameObject().GetComponentInChildren<sa::Bar>(true));
     if (sa::Bar* b = bar.get(); b && tableData) {
         b->SetMax(time);
@@ -85,7 +85,7 @@ void FindingPlanetTimer::Start() {
 void FindingPlanetTimer::Update(float dt) {
     Table* table = attachedTable.get();
     if (!table) return;
-    if (!tableData) tableData = SingleTableStore::GetTableData(table->id);
+    if (!tableData) tableData = SingleTableStore::ReadTableData(table->id, type);
     if (!bar) bar = sa::Handle<sa::Bar>(gameObject().GetComponentInChildren<sa::Bar>(true));
     const bool working = table->isActiveAndEnabled() && table->isEnabled;
     if (sa::Bar* b = bar.get(); b && b->enabled() != working) b->SetEnabled(working);

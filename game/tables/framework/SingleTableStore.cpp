@@ -29,6 +29,17 @@ std::optional<TableData> SingleTableStore::GetTableData(std::string_view name) {
     return data;
 }
 
+TableData SingleTableStore::ReadTableData(std::string_view name, std::string_view fallbackType) {
+    if (auto data = TableData::FromJSON(std::string_view(Player::Get(TableKeys::kData.For(name))))) return *data;
+    const sa::Json::Value document = LoadTableDocument(name);
+    const auto storedType = sa::Json::ReadString(document, "type");
+    const std::string type = storedType && !storedType->empty() ? *storedType : std::string(fallbackType);
+    sa::Log::Warning("<color=red>Fail</color> table " + std::string(name) +
+                     ": no readable record, a fresh " + type + " record is used");
+    const TableData fresh;
+    return TableData(std::string(name), 0.f, type, fresh.maxSpeedqi, fresh.maxRevenueMultiplier, TableUpgrades{});
+}
+
 void SingleTableStore::DeleteTableData(std::string_view name) {
     if (const auto data = GetTableData(name)) TableCounts::DecreaseTableCountForType(data->type);
     Player::SetInt(name, 0);

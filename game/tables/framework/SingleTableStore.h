@@ -13,6 +13,9 @@ class SingleTableStore {
     static void SaveTableData(std::string_view name, const TableData& data);
     // Nothing, with a log line, when the table has no whole record.
     static std::optional<TableData> GetTableData(std::string_view name);
+    // The record of a bought table: a fresh one of the stored type (else `fallbackType`), with a log
+    // line, when the stored text is missing or damaged, so the table works on rather than stalls.
+    static TableData ReadTableData(std::string_view name, std::string_view fallbackType);
     // Forgets the table; its type's count falls only when there was a record to name the type.
     static void DeleteTableData(std::string_view name);
     // The stored record's text as a document ("{}" when missing), for a look at its "type".
