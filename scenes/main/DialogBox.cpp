@@ -4,9 +4,9 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/SafeArea.h"
+#include "game/presentation/audio/Mouth.h"
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/dialog/Dialog.h"
-#include "game/presentation/dialog/DialogMouth.h"
 #include "game/presentation/dialog/DialogTouch.h"
 #include "game/presentation/dialog/DialogVoice.h"
 #include "game/presentation/dialog/HelpConversation.h"
@@ -18,9 +18,10 @@ namespace scenes {
 namespace {
 
 constexpr sa::Vec2 kFaceSize{280.f, 280.f};
-// Where the faces leave room for the mouth (280, 392 of the 560 px art), less the pages' default mouth
-// offset, so a page that keeps the default puts the mouth right there.
-constexpr sa::Vec2 kMouthAnchor{0.5f - 4.2f / 280.f, 0.3f - 4.3f / 280.f};
+// The faces draw their closed mouth as a line at (280, 384..392) of the 560 px art; the moving mouth
+// hangs from its top edge there (less the pages' default mouth offset, so a page that keeps the
+// default puts it right on the line).
+constexpr sa::Vec2 kMouthAnchor{0.5f - 4.2f / 280.f, (560.f - 384.f) / 560.f - 4.3f / 280.f};
 
 void AddHelpButton(sa::World& world) {
     sa::GameObject* help = MakeBarTile(world, "Help", "dialog_help", "Help");
@@ -52,10 +53,11 @@ void BuildDialogBox(sa::World& world) {
 
     sa::GameObject* face = MakeRect(box, "Face", anchor::kTopLeft, {36.f, -36.f}, kFaceSize);
     auto* faceImage = AddImage(face, sa::Color::White(), game::HelpConversation::kFace);
-    sa::GameObject* mouthObj = MakeRect(face, "Mouth", kMouthAnchor, {0.f, 0.f}, {64.f, 32.f});
-    mouthObj->GetComponent<sa::RectTransform>()->SetPivot({0.5f, 0.5f});
-    AddImage(mouthObj, sa::Color::White(), "dialog_mouth_closed")->SetRaycastTarget(false);
-    auto* mouth = mouthObj->AddComponent<game::DialogMouth>();
+    sa::GameObject* mouthObj = MakeRect(face, "Mouth", kMouthAnchor, {0.f, 0.f}, {52.f, 24.f});
+    // Pivot on the top edge: the mouth opens downward from the line and shuts back onto it.
+    mouthObj->GetComponent<sa::RectTransform>()->SetPivot({0.5f, 1.f});
+    AddImage(mouthObj, sa::Color::White(), "dialog_mouth")->SetRaycastTarget(false);
+    auto* mouth = mouthObj->AddComponent<game::Mouth>();
 
     auto* name = AddLabel(MakeRect(box, "Name", anchor::kTopLeft, {348.f, -36.f}, {632.f, 72.f}), "",
                           type::kHeading, palette::kPrimary, true, sa::UiAlign::MiddleLeft);
@@ -69,7 +71,7 @@ void BuildDialogBox(sa::World& world) {
     dialog->uiText = sa::Handle<sa::Label>(text);
     dialog->actorName = sa::Handle<sa::Label>(name);
     dialog->character = sa::Handle<sa::Image>(faceImage);
-    dialog->mouth = sa::Handle<game::DialogMouth>(mouth);
+    dialog->mouth = sa::Handle<game::Mouth>(mouth);
     dialog->audioFade = sa::Handle<game::DialogVoice>(voice);
     dialog->continueHint = sa::Handle<sa::GameObject>(hint);
     dialog->clearTopOffset = 448.f;  // under the top bar and the news ticker

@@ -76,8 +76,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
     {"LongProvider",
      "shows a stored 64-bit total every two seconds: its figures, the running totals earned and spent, "
      "belong on a statistics screen, which the game does not have yet"},
-    {"Mouth",
-     "the conversation box's mouth: DialogMouth draws it by swapping the open and closed pictures"},
     {"NumberFormatProvider",
      "groups the numbers of a label's own text: our labels are written already formatted by their rules"},
     {"OpenCloseAnimationTriggering",

@@ -3,28 +3,23 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/core/World.h"
 
 namespace game {
 
-namespace {
-sa::Handle<Mouth>& Registered() {
-    static sa::Handle<Mouth> mouth;
-    return mouth;
-}
-}  // namespace
-
 Mouth* Mouth::GetMouth() {
-    if (Mouth* m = Registered().get()) return m;
+    // Looked up in the world each time (the world keeps its members by type, so this costs the
+    // matches): a mouth remembered across worlds would speak for a scene that is gone.
     sa::World* world = sa::World::Current();
-    Mouth* found = world ? world->FindObjectOfType<Mouth>(true) : nullptr;
-    Registered() = sa::Handle<Mouth>(found);
-    return found;
-}
-
-void Mouth::Awake() {
-    Registered() = sa::Handle<Mouth>(this);
+    if (!world) return nullptr;
+    Mouth* last = nullptr;
+    world->VisitObjectsOfType<Mouth>(
+        [&last](Mouth* m) {
+            last = m;
+            return false;
+        },
+        true);
+    return last;
 }
 
 void Mouth::Mute() {

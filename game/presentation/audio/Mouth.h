@@ -19,14 +19,13 @@ class Mouth : public sa::Component {
     float count = 0.f;
     int index = 0;
 
-    // The scene's mouth (the last one created that is still alive), or null.
+    // The current world's mouth (the last one created that is still alive), or null.
     static Mouth* GetMouth();
 
     void Play() { mute = false; }
     void Mute();
 
   protected:
-    void Awake() override;
     void Start() override { Mute(); }
     void Update(float dt) override;
 

@@ -14,7 +14,7 @@
 #include "game/core/store/PlayerStore.h"
 #include "game/core/translation/Translation.h"
 #include "game/presentation/PresentationKeys.h"
-#include "game/presentation/dialog/DialogMouth.h"
+#include "game/presentation/audio/Mouth.h"
 #include "game/presentation/dialog/DialogTouch.h"
 #include "game/presentation/dialog/DialogVoice.h"
 
@@ -247,7 +247,7 @@ void Dialog::SetTouch(bool on) {
 }
 
 void Dialog::SetMouthPosition(const sa::Vec3& p) {
-    DialogMouth* m = mouth.get();
+    Mouth* m = mouth.get();
     if (!m) return;
     if (auto* rt = m->gameObject().GetComponent<sa::RectTransform>()) {
         rt->SetAnchoredPosition({p.x, p.y});
@@ -257,7 +257,12 @@ void Dialog::SetMouthPosition(const sa::Vec3& p) {
 }
 
 void Dialog::Mute(bool on) {
-    if (DialogMouth* m = mouth.get()) m->Mute(on);
+    Mouth* m = mouth.get();
+    if (!m) return;
+    if (on)
+        m->Mute();
+    else
+        m->Play();
 }
 
 void Dialog::Voice(float from, float to) {

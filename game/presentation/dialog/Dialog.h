@@ -19,7 +19,7 @@ class Label;
 
 namespace game {
 
-class DialogMouth;
+class Mouth;
 class DialogTouch;
 class DialogVoice;
 
@@ -42,7 +42,7 @@ class Dialog : public sa::Component {
     // Set by the scene.
     sa::Handle<sa::Label> uiText, actorName;
     sa::Handle<sa::GameObject> dialog;  // the box; carries the DialogTouch
-    sa::Handle<DialogMouth> mouth;
+    sa::Handle<Mouth> mouth;
     sa::Handle<sa::Image> character;
     sa::Handle<DialogVoice> audioFade;
     sa::Handle<sa::GameObject> continueHint;  // shown while a complete page waits for a touch

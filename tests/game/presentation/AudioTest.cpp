@@ -83,6 +83,11 @@ TEST_F(Audio, MouthOpensAndShutsWhileSpeakingAndRestsShutWhenMuted) {
     sa::GameObject* o = world->CreateObject("Mouth");
     auto* mouth = o->AddComponent<Mouth>();
     EXPECT_EQ(Mouth::GetMouth(), mouth);
+    {
+        sa::World other;  // a world of its own has no mouth, even while this one's lives
+        EXPECT_EQ(Mouth::GetMouth(), nullptr);
+    }
+    EXPECT_EQ(Mouth::GetMouth(), mouth);
     Run(20);  // muted from its first start
     EXPECT_NEAR(o->transform().localScale().y, Mouth::kClosedScale.y, 1e-3);
 

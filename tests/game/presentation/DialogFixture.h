@@ -7,8 +7,8 @@
 #include "engine/ui/Label.h"
 #include "game/core/store/PlayerStore.h"
 #include "game/core/translation/Translation.h"
+#include "game/presentation/audio/Mouth.h"
 #include "game/presentation/dialog/Dialog.h"
-#include "game/presentation/dialog/DialogMouth.h"
 #include "game/presentation/dialog/DialogTouch.h"
 #include "game/presentation/dialog/DialogVoice.h"
 #include "tests/engine/ui/UiScene.h"
@@ -33,7 +33,7 @@ class DialogFixture : public sa::test::UiScene {
         name = Box("Name", {600.f, 500.f}, {600.f, 80.f}, box)->AddComponent<sa::Label>();
         sa::GameObject* face = Box("Face", {150.f, 300.f}, {250.f, 250.f}, box);
         faceImage = face->AddComponent<sa::Image>();
-        mouth = Box("Mouth", {0.f, 0.f}, {60.f, 30.f}, face)->AddComponent<DialogMouth>();
+        mouth = Box("Mouth", {0.f, 0.f}, {60.f, 30.f}, face)->AddComponent<Mouth>();
         mouth->gameObject().AddComponent<sa::Image>();
         hint = Box("Hint", {900.f, 40.f}, {200.f, 40.f}, box);
         box->SetActive(false);
@@ -42,7 +42,7 @@ class DialogFixture : public sa::test::UiScene {
         dlg->uiText = sa::Handle<sa::Label>(text);
         dlg->actorName = sa::Handle<sa::Label>(name);
         dlg->character = sa::Handle<sa::Image>(faceImage);
-        dlg->mouth = sa::Handle<DialogMouth>(mouth);
+        dlg->mouth = sa::Handle<Mouth>(mouth);
         dlg->audioFade = sa::Handle<DialogVoice>(voice);
         dlg->continueHint = sa::Handle<sa::GameObject>(hint);
         Frame();
@@ -76,7 +76,7 @@ class DialogFixture : public sa::test::UiScene {
     sa::Label* text = nullptr;
     sa::Label* name = nullptr;
     sa::Image* faceImage = nullptr;
-    DialogMouth* mouth = nullptr;
+    Mouth* mouth = nullptr;
     sa::GameObject* hint = nullptr;
     std::vector<std::string> events;
 };

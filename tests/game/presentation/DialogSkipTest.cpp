@@ -150,10 +150,10 @@ TEST_F(DialogFixture, VoiceFollowsTheTypingAndStopsWhenTheBoxClosesEarly) {
 
     dlg->Show({Page("p0", "Spoken page")});
     Frames(8);  // the first letter is typed: the mouth moves
-    EXPECT_FALSE(mouth->muted());
+    EXPECT_FALSE(mouth->mute);
     dlg->Hide();  // a script closes the box mid-sentence
     EXPECT_EQ(voice->volume(), 0.f);
-    EXPECT_TRUE(mouth->muted());
+    EXPECT_TRUE(mouth->mute);
     EXPECT_FALSE(box->activeSelf());
     TakeEvents();
 }

@@ -36,16 +36,21 @@ TEST_F(DialogFixture, TypesOneUnitPerDelayAndNeverMoreThanOnePerFrame) {
     }
     EXPECT_TRUE(TakeEvents().empty());  // still typing in every case
 
-    // Typed out: complete on the next frame, finish runs once, the page then waits for a touch.
+    // Typed out: complete on the next frame, finish runs once, the page then waits for a touch. The
+    // mouth opens while the letters come and shuts on the line once the page is complete.
     dlg->Show({Page("p0", page)});
-    Frames(14, 0.05f);
+    Frames(6, 0.05f);
+    EXPECT_FALSE(mouth->mute);
+    EXPECT_GT(mouth->transform().localScale().y, 0.25f);
+    Frames(8, 0.05f);
     EXPECT_EQ(TakeEvents(), Events{"p0:finish"});
     EXPECT_TRUE(dlg->firstTouch);
     EXPECT_FALSE(dlg->show);
     EXPECT_EQ(dlg->charIndex, 6);
-    EXPECT_TRUE(mouth->muted());
+    EXPECT_TRUE(mouth->mute);
     EXPECT_TRUE(hint->activeSelf());
     Frames(20, 0.05f);
+    EXPECT_NEAR(mouth->transform().localScale().y, Mouth::kClosedScale.y, 1e-3);
     EXPECT_TRUE(TakeEvents().empty());
     EXPECT_TRUE(dlg->IsOpen());
     EXPECT_EQ(text->text(), page);
