@@ -36,9 +36,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
     {"CanvasCameraSetter",
      "gives a screen layer the main camera: every canvas of ours draws in screen space and the world's "
      "pieces (bubbles, slots) are world objects, so no layer needs a camera"},
-    {"CanvasHelper",
-     "fits a canvas's SafeArea child to the device's safe area: the engine's SafeArea does that on every "
-     "canvas of ours, and a second rule would fit them twice"},
     {"CharacterEntity",
      "a chosen character's look: the character display copies it on and removes it within the frame it "
      "is made, so no frame end sees one"},

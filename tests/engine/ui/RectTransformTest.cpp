@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/FullBleed.h"
 #include "engine/ui/SafeArea.h"
 #include "tests/engine/ui/UiScene.h"
@@ -119,6 +121,36 @@ TEST_F(RectTransformTest, SafeAreaFollowsTheDeviceSafeRectangle) {
     EXPECT_NEAR(rt->anchorMin().y, 0.05f, 1e-6f);
     EXPECT_NEAR(rt->anchorMax().y, 0.95f, 1e-6f);
     ExpectRect(rt->ScreenRect(), {0.f, 48.f, 540.f, 864.f}, "fitted");
+    Screen::ClearSafeArea();
+}
+
+// A phone turned or a notch moved: every canvas's safe area follows on the next frame, and a screen
+// that grows wider than the column keeps the fit inside the centred column.
+TEST_F(RectTransformTest, SafeAreaRefitsEveryCanvasWhenTheSafeAreaOrScreenChanges) {
+    Screen::SetSafeArea({0.f, 96.f, 1080.f, 1728.f});
+    GameObject* secondCanvas = world.CreateObject("Canvas2");
+    secondCanvas->AddComponent<Canvas>();
+    std::vector<RectTransform*> safes;
+    for (GameObject* c : {canvasObj, secondCanvas}) {
+        GameObject* safe = world.CreateObject("SafeArea", c);
+        safe->AddComponent<SafeArea>();
+        safes.push_back(safe->GetComponent<RectTransform>());
+    }
+    Frame();
+    for (RectTransform* rt : safes) ExpectRect(rt->ScreenRect(), {0.f, 96.f, 1080.f, 1728.f}, "notch on top");
+
+    Screen::SetSafeArea({54.f, 0.f, 972.f, 1920.f});  // the notch moved to the side
+    Frame();
+    for (RectTransform* rt : safes) {
+        EXPECT_NEAR(rt->anchorMin().x, 0.05f, 1e-6f);
+        EXPECT_NEAR(rt->anchorMax().x, 0.95f, 1e-6f);
+        ExpectRect(rt->ScreenRect(), {54.f, 0.f, 972.f, 1920.f}, "notch on the side");
+    }
+
+    Screen::SetSize(2160, 1920);  // wider than the column: the canvas sits centred
+    Screen::SetSafeArea({540.f, 0.f, 1080.f, 1920.f});
+    Frame();
+    for (RectTransform* rt : safes) ExpectRect(rt->ScreenRect(), {540.f, 0.f, 1080.f, 1920.f}, "in the column");
     Screen::ClearSafeArea();
 }
 
