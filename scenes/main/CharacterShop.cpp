@@ -1,10 +1,11 @@
 #include "scenes/main/CharacterShop.h"
 
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/translation/TextTranslater.h"
 #include "game/presentation/settings/CharacterBuyButton.h"
-#include "game/presentation/settings/CharacterCatalog.h"
+#include "game/presentation/settings/CharacterEntity.h"
 #include "scenes/build/UiBuilder.h"
 
 namespace scenes {
@@ -35,15 +36,18 @@ sa::Label* Translated(sa::Label* label) {
 
 }  // namespace
 
-void RegisterCharacters() {
+sa::GameObject* BuildCharacterAssets(sa::World& world) {
+    // Never shown itself: the mascot copies the chosen one's look.
+    sa::GameObject* root = world.CreateObject("CharacterAssets");
+    root->SetActive(false);
     for (const OnSale& c : kCharacters) {
-        game::CharacterLook look;
-        look.frames = {std::string(c.sprite) + "_a", std::string(c.sprite) + "_a",
-                       std::string(c.sprite) + "_a",
-                       std::string(c.sprite) + "_b"};  // a blink every few frames
-        look.framesPerSecond = 3.f;
-        game::CharacterCatalog::Register(c.id, look);
+        auto* look = world.CreateObject(c.id, root)->AddComponent<game::CharacterEntity>();
+        look->frames = {std::string(c.sprite) + "_a", std::string(c.sprite) + "_a",
+                        std::string(c.sprite) + "_a",
+                        std::string(c.sprite) + "_b"};  // a blink every few frames
+        look->framesPerSecond = 3.f;
     }
+    return root;
 }
 
 void BuildCharacterShop(sa::GameObject* parent, sa::GameObject* overlay) {

@@ -165,7 +165,7 @@ sa::GameObject* BuildOptionsPage(sa::GameObject* panel) {
 }  // namespace
 
 void BuildSettingsPanel(sa::World& world) {
-    RegisterCharacters();
+    sa::GameObject* characters = BuildCharacterAssets(world);
     sa::GameObject* canvas = MakeCanvas(world, "SettingsCanvas", 55);
     sa::GameObject* safe = MakeFill(canvas, "SafeArea");
     safe->AddComponent<sa::SafeArea>();
@@ -180,7 +180,9 @@ void BuildSettingsPanel(sa::World& world) {
     // The agency's mascot looks on from the corner; a new choice shows when the panel next opens.
     sa::GameObject* mascot = MakeRect(panel, "Mascot", anchor::kTopRight, {-40.f, -16.f}, {150.f, 150.f});
     AddImage(mascot, sa::Color::White());
-    mascot->AddComponent<game::CharacterProvider>()->defaultCharacter = "CharacterDefault";
+    auto* provider = mascot->AddComponent<game::CharacterProvider>();
+    provider->defaultCharacter = "CharacterDefault";
+    provider->assets = characters->handle();
 
     sa::GameObject* volume = Row(panel, "Volume", "Volume", -136.f);
     AddSlider(volume, game::PresentationKeys::kVolume, 0.f, 100.f, 1, -1, true);

@@ -36,9 +36,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
     {"CanvasCameraSetter",
      "gives a screen layer the main camera: every canvas of ours draws in screen space and the world's "
      "pieces (bubbles, slots) are world objects, so no layer needs a camera"},
-    {"CharacterEntity",
-     "a chosen character's look: the character display copies it on and removes it within the frame it "
-     "is made, so no frame end sees one"},
     {"DisableAfter",
      "hides a notice a set time after it shows: ours close when the player closes them, with their "
      "panels, or by the timers of their own rules, none by a bare delay"},

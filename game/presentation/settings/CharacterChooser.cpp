@@ -1,7 +1,6 @@
 #include "game/presentation/settings/CharacterChooser.h"
 
 #include "game/core/store/Player.h"
-#include "game/presentation/settings/CharacterCatalog.h"
 #include "game/presentation/PresentationKeys.h"
 
 namespace game {

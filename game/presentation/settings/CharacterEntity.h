@@ -8,7 +8,8 @@ class GameObject;
 
 namespace game {
 
-// A character's look carried onto the object that shows it; Choose() applies it and goes.
+// A character's look. Each character asset of the scene carries one; the object that shows the
+// character gets a copy, whose Choose() applies it and goes.
 class CharacterEntity : public sa::Component, public CharacterLook {
   public:
     // A new entity on `target` with the look's fields.

@@ -6,7 +6,6 @@
 #include "engine/ui/Label.h"
 #include "game/presentation/SettingsFixture.h"
 #include "game/presentation/settings/CharacterBuyButton.h"
-#include "game/presentation/settings/CharacterCatalog.h"
 #include "game/presentation/settings/CharacterChooser.h"
 #include "game/presentation/settings/CharacterEntity.h"
 #include "game/presentation/effects/ImageFramePlayer.h"
@@ -17,17 +16,25 @@ namespace {
 
 class Characters : public test::SettingsFixture {
   protected:
+    // The scene's character assets: an inactive root with one child per character and its look.
     void SetUp() override {
         test::SettingsFixture::SetUp();
-        CharacterCatalog::Clear();
-        CharacterCatalog::Register("CharacterDefault", {{0.f, 0.f}, {1.f, 1.f, 1.f}, {"char_default"}, 12.f});
-        CharacterCatalog::Register("CharacterRobot",
-                                   {{0.f, 10.f}, {0.8f, 0.8f, 1.f}, {"char_robot_a", "char_robot_b"}, 4.f});
+        assets = world->CreateObject("CharacterAssets");
+        assets->SetActive(false);
+        Asset("CharacterDefault", {{0.f, 0.f}, {1.f, 1.f, 1.f}, {"char_default"}, 12.f});
+        Asset("CharacterRobot", {{0.f, 10.f}, {0.8f, 0.8f, 1.f}, {"char_robot_a", "char_robot_b"}, 4.f});
     }
-    void TearDown() override {
-        CharacterCatalog::Clear();
-        test::SettingsFixture::TearDown();
+    void Asset(const char* id, const CharacterLook& look) {
+        auto* entity = world->CreateObject(id, assets)->AddComponent<CharacterEntity>();
+        static_cast<CharacterLook&>(*entity) = look;
     }
+    CharacterProvider* Provider(sa::GameObject* o) {
+        auto* provider = o->AddComponent<CharacterProvider>();
+        provider->assets = assets->handle();
+        return provider;
+    }
+
+    sa::GameObject* assets = nullptr;
 
     CharacterBuyButton* Entry(const char* id) {
         sa::GameObject* o = world->CreateObject(id);
@@ -180,7 +187,7 @@ TEST_F(Characters, EntryOwnedFromTheStartIsUnlocked) {
 TEST_F(Characters, ProviderShowsTheChoiceWhenNextEnabledAndHidesUnknownIds) {
     sa::GameObject* o = world->CreateObject("Mascot");
     o->AddComponent<sa::Image>();
-    auto* provider = o->AddComponent<CharacterProvider>();
+    auto* provider = Provider(o);
     // Nothing stored and no default: nothing to show.
     EXPECT_EQ(o->transform().localScale().x, 0.f);
 
@@ -190,6 +197,8 @@ TEST_F(Characters, ProviderShowsTheChoiceWhenNextEnabledAndHidesUnknownIds) {
     o->SetActive(false);
     o->SetActive(true);
     EXPECT_EQ(provider->oldCharVal, "CharacterRobot");
+    EXPECT_TRUE(o->GetComponents<CharacterEntity>().empty());  // the copy applied itself and went
+    EXPECT_NE(assets->Find("CharacterRobot")->GetComponent<CharacterEntity>(), nullptr);  // the asset keeps its own
     EXPECT_FLOAT_EQ(o->transform().localScale().x, 0.8f);
     EXPECT_EQ(o->GetComponent<sa::Image>()->sprite(), "char_robot_a");
     EXPECT_EQ(o->GetComponents<ImageFramePlayer>().size(), 1u);
@@ -209,7 +218,7 @@ TEST_F(Characters, ProviderShowsTheChoiceWhenNextEnabledAndHidesUnknownIds) {
     EXPECT_EQ(o->GetComponent<sa::Image>()->sprite(), "char_robot_a");
 
     // A stored id with no character behind it (an old save, a hand edit) hides the mascot.
-    for (const char* bad : {"CharacterGone", "../sprites/panel", ""}) {
+    for (const char* bad : {"CharacterGone", "../sprites/panel", "", "CharacterAssets"}) {
         SCOPED_TRACE(bad);
         CharacterChooser::Choose("CharacterRobot");
         o->SetActive(false);
@@ -226,7 +235,7 @@ TEST_F(Characters, ProviderFallsBackToItsDefaultCharacter) {
     sa::GameObject* o = world->CreateObject("Mascot");
     o->AddComponent<sa::Image>();
     o->SetActive(false);
-    o->AddComponent<CharacterProvider>()->defaultCharacter = "CharacterDefault";
+    Provider(o)->defaultCharacter = "CharacterDefault";
     o->SetActive(true);
     EXPECT_FLOAT_EQ(o->transform().localScale().x, 1.f);
     EXPECT_EQ(o->GetComponent<sa::Image>()->sprite(), "char_default");
