@@ -20,6 +20,8 @@
 #include "game/tables/framework/TableBehaviour.h"
 #include "game/tables/framework/TableUpgrade.h"
 #include "game/tables/framework/TableUpgradePurchase.h"
+#include "game/tables/placement/OreIndicatorPanel.h"
+#include "game/tables/placement/TTableBuyButton.h"
 #include "scenes/SceneCatalog.h"
 
 namespace bench {
@@ -165,6 +167,10 @@ void LateGame::FurnishFloor(const std::string& code, const std::string& ids) {
         const std::string id = ids + std::to_string(slot);
         const std::string cell = code + "Department/Slots/Tables/" + id;
         runtime_->SetInt("prop_money", game::PlayerEconomy::kMoneyCap);
+        // A late player has mined what the dearer tables also cost.
+        for (game::TTableBuyButton* offer : runtime_->world().FindObjectsOfType<game::TTableBuyButton>(true))
+            for (const auto& need : offer->neededOres)
+                if (game::OreIndicatorPanel* ore = need.get()) game::Player::Set(ore->key(), ore->required);
         Wait(0.1f);
         TapIfShown("TableSlotsUi/" + id + "/Buy", 0.3f);
         CloseAnnouncements();

@@ -199,7 +199,8 @@ bool AutoPlayer::BuyOnFloor() {
     // The cheapest table this floor's shop sells at this level.
     std::int64_t cheapestTable = -1;
     for (game::TTableBuyButton* offer : runtime_.world().FindObjectsOfType<game::TTableBuyButton>(true)) {
-        if (offer->level > level || !offer->OfferedIn(root)) continue;
+        // An offer that also costs ores waits until they are mined.
+        if (offer->level > level || !offer->OfferedIn(root) || !offer->HasEnoughOre()) continue;
         if (cheapestTable < 0 || offer->price < cheapestTable) cheapestTable = offer->price;
     }
     // A slot bought earns nothing until it has a table: no new slot while one stands empty.
@@ -264,7 +265,8 @@ bool AutoPlayer::BuyTableFor(const sa::GameObject& slot) {
     const std::string root = floor_ + "Department";
     game::TTableBuyButton* cheapest = nullptr;
     for (game::TTableBuyButton* offer : runtime_.world().FindObjectsOfType<game::TTableBuyButton>(false)) {
-        if (offer->level > level || offer->price > money || !offer->OfferedIn(root)) continue;
+        if (offer->level > level || offer->price > money || !offer->OfferedIn(root) || !offer->HasEnoughOre())
+            continue;
         if (!cheapest || offer->price < cheapest->price) cheapest = offer;
     }
     bool done = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Animator.h"
+#include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/VerticalLayout.h"
 #include "game/presentation/panels/EventOnDisable.h"
@@ -12,6 +13,7 @@
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/tags/MultiTag.h"
 #include "game/presentation/visibility/ObjectShake.h"
+#include "game/tables/placement/OreIndicatorPanel.h"
 #include "game/tables/placement/TTableBuyButton.h"
 #include "game/tables/placement/TTableBuyDialog.h"
 #include "scenes/build/UiBuilder.h"
@@ -21,8 +23,15 @@ namespace scenes {
 
 namespace {
 
-// Tall enough for the four offers of the fullest floor.
-constexpr float kPanelWidth = 1016.f, kPanelHeight = 1090.f, kRowWidth = 952.f, kRowHeight = 180.f;
+// Tall enough for the four offers of the fullest floor, one of them with its ores.
+constexpr float kPanelWidth = 1016.f, kPanelHeight = 1150.f, kRowWidth = 952.f, kRowHeight = 180.f;
+// An offer that also costs ores is taller by the line of its ores.
+constexpr float kOreRowHeight = 244.f, kOreSide = 56.f, kOreWidth = 200.f;
+
+struct OreNeed {
+    const char* id;
+    int required;
+};
 
 struct Offer {
     const char* res;
@@ -33,6 +42,7 @@ struct Offer {
     int level;
     const char* tag;  // how the first conversation finds the entry's button
     std::vector<std::string> floors;  // the departments whose shop offers it
+    std::vector<OreNeed> ores = {};   // none: money alone
 };
 // The finders work wherever there is sky to watch; the accounting floor runs the agency's business and
 // the defence floor its meteor watch.
@@ -42,6 +52,11 @@ const std::vector<std::string> kAccounting{"AccountingDepartment"};
 const std::vector<std::string> kDefense{"AtmosphericDefenseDepartment"};
 const std::vector<std::string> kAlien{"ExtraterrestrialDepartment"};
 const std::vector<std::string> kExtraplanetary{"ExtraplanetaryExplorationDepartment"};
+// The two tables of the floors opened after the planet explorer's also take ores, so mining has a
+// use beyond selling: the meteor defence the lowest class's (any first robot planet gives them), the
+// decryptor a class C ore as well, which takes a better telescope's planet.
+const std::vector<OreNeed> kDefenseOres{{"iron", 8}, {"coal", 4}};
+const std::vector<OreNeed> kAlienOres{{"iron", 12}, {"silver", 6}};
 const Offer kOffers[] = {
     {"TAsteroidFinder", "Asteroid finder", "Finds asteroids with a telescope", "table_icon_asteroid", 1000,
      1, nullptr, kSkyFloors},
@@ -58,9 +73,9 @@ const Offer kOffers[] = {
     {"TEnergizer", "Energizer", "Pays for recharging power modules", "table_icon_energizer", 15000, 4, nullptr,
      kAccounting},
     {"TAntiAsteroid", "Meteor defence", "Shoots down meteors for the defence service", "table_icon_defense",
-     10000, 8, nullptr, kDefense},
+     10000, 8, nullptr, kDefense, kDefenseOres},
     {"TAlienDecryptor", "Alien decryptor", "Deciphers the alien code word by word", "table_icon_decryptor",
-     50000, 12, nullptr, kAlien},
+     50000, 12, nullptr, kAlien, kAlienOres},
     {"TPlanetExplorator", "Planet explorer", "Mines ores on the planets robots reached", "table_icon_explorer",
      10000, 5, nullptr, kExtraplanetary},
 };
@@ -70,14 +85,38 @@ sa::Label* Translated(sa::Label* label) {
     return label;
 }
 
+// The ores an offer needs, side by side under its text: each ore's picture and stock/required.
+void AddOreNeeds(sa::GameObject* row, const Offer& offer, game::TTableBuyButton* entry) {
+    sa::GameObject* strip =
+        MakeRect(row, "Ores", anchor::kBottomLeft, {184.f, 16.f}, {kOreWidth * 2.f + 16.f, kOreSide});
+    auto* layout = strip->AddComponent<sa::HorizontalLayout>();
+    layout->spacing = 16.f;
+    for (const OreNeed& need : offer.ores) {
+        sa::GameObject* ore = MakeRect(strip, need.id, anchor::kLeft, {0.f, 0.f}, {kOreWidth, kOreSide});
+        AddImage(MakeRect(ore, "Picture", anchor::kLeft, {0.f, 0.f}, {kOreSide, kOreSide}), sa::Color::White(),
+                 "ore_" + std::string(need.id));
+        sa::Label* text = AddLabel(MakeRect(ore, "Text", anchor::kRight, {0.f, 0.f}, {kOreWidth - kOreSide - 8.f, kOreSide}),
+                                   "", type::kSmall, palette::kText, true, sa::UiAlign::MiddleLeft);
+        auto* panel = ore->AddComponent<game::OreIndicatorPanel>();
+        panel->text = sa::Handle<sa::Label>(text);
+        panel->oreId = need.id;
+        panel->required = need.required;
+        panel->Refresh();
+        entry->neededOres.emplace_back(panel);
+    }
+}
+
 void AddOffer(sa::GameObject* list, const Offer& offer, game::TTableBuyDialog* dialog) {
-    sa::GameObject* row = MakeRect(list, offer.res, anchor::kTopLeft, {0.f, 0.f}, {kRowWidth, kRowHeight});
+    const bool ores = !offer.ores.empty();
+    sa::GameObject* row =
+        MakeRect(list, offer.res, anchor::kTopLeft, {0.f, 0.f}, {kRowWidth, ores ? kOreRowHeight : kRowHeight});
     AddImage(row, sa::Color::Hex(0x1B2A5C, 0.7f), "panel", 64.f);
     AddImage(MakeRect(row, "Icon", anchor::kLeft, {16.f, 0.f}, {148.f, 148.f}), sa::Color::White(),
              offer.icon);
     Translated(AddLabel(MakeRect(row, "Name", anchor::kTopLeft, {184.f, -22.f}, {440.f, 64.f}), offer.name,
                         type::kBody, palette::kText, true, sa::UiAlign::MiddleLeft));
-    Translated(AddLabel(MakeRect(row, "About", anchor::kBottomLeft, {184.f, 22.f}, {440.f, 80.f}),
+    Translated(AddLabel(ores ? MakeRect(row, "About", anchor::kTopLeft, {184.f, -86.f}, {440.f, 80.f})
+                             : MakeRect(row, "About", anchor::kBottomLeft, {184.f, 22.f}, {440.f, 80.f}),
                         offer.about, type::kSmall, palette::kTextSecondary, false, sa::UiAlign::UpperLeft));
 
     sa::GameObject* buy = MakeRect(row, "Buy", anchor::kRight, {-16.f, 0.f}, {280.f, 132.f});
@@ -97,11 +136,12 @@ void AddOffer(sa::GameObject* list, const Offer& offer, game::TTableBuyDialog* d
     entry->level = offer.level;
     entry->tableRes = offer.res;
     entry->tableIcon = offer.icon;
-    entry->freeOre = true;
+    entry->freeOre = !ores;
     entry->tableBuyDialog = sa::Handle<game::TTableBuyDialog>(dialog);
     entry->priceText = sa::Handle<sa::Label>(price);
     entry->padlock = sa::Handle<game::ObjectShake>(shake);
     entry->departments = offer.floors;
+    if (ores) AddOreNeeds(row, offer, entry);
     dialog->entries.emplace_back(entry);
 }
 

@@ -76,9 +76,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
      "a drawer that slides open and shut on one button: no screen of ours has a drawer"},
     {"Opt_CompDisableOnStart",
      "switches listed components off after their first frames: no component of ours runs only at start"},
-    {"OreIndicatorPanel",
-     "one ore requirement of a table offer: every table offer of ours is priced in money alone; which "
-     "late tables should also cost mined ores is a balancing choice not made yet"},
     {"PLAutoScroll",
      "scrolls sideways at a steady speed: the news ticker, the only moving text, scrolls by its own rule"},
     {"RevealOnFlag",

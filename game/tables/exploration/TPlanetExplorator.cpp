@@ -10,6 +10,7 @@
 #include "game/core/store/Player.h"
 #include "game/discoveries/CatalogueKeys.h"
 #include "game/discoveries/StarCatalogue.h"
+#include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/tags/MultiTag.h"
 #include "game/presentation/visibility/FollowScreenInWorld.h"
 #include "game/tables/TableKeys.h"
@@ -93,6 +94,13 @@ void TPlanetExplorator::AttachPanel() {
     if (!warnText) warnText = label("Warn");
     if (!noAvailableRobotsText) noAvailableRobotsText = label("NoRobots");
     if (sa::GameObject* list = panel->Find("Planets")) listParent = list->handle();
+    if (sa::GameObject* map = panel->Find("Map"))
+        if (auto* button = map->GetComponent<PressButton>()) {
+            sa::Handle<TPlanetExplorator> self(this);
+            button->onClick.AddListener([self] {
+                if (TPlanetExplorator* t = self.get()) t->OpenMap();
+            });
+        }
 }
 
 std::optional<StarEntity2> TPlanetExplorator::GetPlanetTarget() const {

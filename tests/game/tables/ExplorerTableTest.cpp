@@ -13,6 +13,7 @@
 #include "game/discoveries/StarCatalogue.h"
 #include "game/discoveries/ui/OreStock.h"
 #include "game/tables/TableKeys.h"
+#include "game/tables/exploration/OreMap.h"
 #include "game/tables/exploration/TPlanetExplorator.h"
 #include "game/tables/framework/TableUpgradePurchase.h"
 #include "game/tables/service/ServiceKinds.h"
@@ -170,4 +171,29 @@ TEST_F(ExplorerTableTest, FirstOreMissionAtTheNextDayChange) {
     EXPECT_FALSE(Player::IsUnlocked("get_first_ore"));
     calendar->eventPerDay.Invoke();
     EXPECT_TRUE(Player::IsUnlocked("get_first_ore"));
+}
+
+// The ore map shows each ore's stock and marks the classes robots work on; a stored planet of no
+// known class marks nothing.
+TEST_F(ExplorerTableTest, OreMapShowsTheStockAndTheClassesWithRobots) {
+    sa::GameObject* panel = world->CreateObject("OreMap");
+    panel->SetActive(false);
+    auto* map = panel->AddComponent<OreMap>();
+    for (const char* id : {"silver", "coal"}) {
+        map->oreIds.emplace_back(id);
+        map->stockLabels.emplace_back(world->CreateObject(id, panel)->AddComponent<sa::Label>());
+    }
+    for (std::size_t c = 0; c < OreMap::kClasses; ++c)
+        map->robotMarks[c] = world->CreateObject("Robots" + std::to_string(c), panel)->handle();
+    Player::Set(CatalogueKeys::kOreStock.For("silver"), 7);
+    StarCatalogue::AddToAvailableRobotPlanets(kGliese);
+    StarCatalogue::AddToAvailableRobotPlanets(StarEntity2{"Nowhere-1", 7, "planet"});
+    panel->SetActive(true);
+    EXPECT_EQ(map->stockLabels[0]->text(), "In stock: 7");
+    EXPECT_EQ(map->stockLabels[1]->text(), "In stock: 0");
+    for (std::size_t c = 0; c < OreMap::kClasses; ++c) EXPECT_EQ(map->robotMarks[c]->activeSelf(), c == 2) << c;
+    // Mined while it is open: the next refresh shows it.
+    Player::Set(CatalogueKeys::kOreStock.For("coal"), 3);
+    Seconds(1.1f);
+    EXPECT_EQ(map->stockLabels[1]->text(), "In stock: 3");
 }
