@@ -222,6 +222,24 @@ int PlaytestRunner::RunLine(const std::string& raw, int n) {
                         " within " + v[2] + (at->referencePixels ? " reference pixels" : " world units") +
                         ", found " + Coordinates(at->at.x, at->at.y));
         }
+    } else if (cmd == "expect-bar") {
+        // The path may hold spaces: the last two words are the numbers.
+        std::string path;
+        std::vector<std::string> v;
+        float value = 0, max = 0;
+        if (!SplitLastWords(rest, 2, path, v) || !ParseNumber(v[0], value) || !ParseNumber(v[1], max)) {
+            return Bad(n, "expect-bar PATH VALUE MAX");
+        }
+        const auto bar = target_.BarOf(path);
+        if (!bar) return Fail("line " + std::to_string(n) + ": no bar at " + path);
+        // The bar holds floats made from stored integers: equal within float rounding.
+        const auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.f, std::fabs(b)); };
+        if (!near(bar->value, value) || !near(bar->max, max)) {
+            std::ostringstream found;
+            found << bar->value << " of " << bar->max;
+            return Fail("line " + std::to_string(n) + ": expected bar " + path + " at " + v[0] + " of " + v[1] +
+                        ", found " + found.str());
+        }
     } else if (cmd == "dump-tree") {
         out_ << target_.DumpTree();
     } else if (cmd == "dump-store") {

@@ -35,6 +35,12 @@ public:
 
     virtual std::optional<std::string> LabelText(const std::string& path) = 0;
     virtual std::optional<bool> ActiveInHierarchy(const std::string& path) = 0;
+    // The value and maximum of the bar on an object (or the first bar under it); nothing without one.
+    struct BarFill {
+        float value = 0.f;
+        float max = 0.f;
+    };
+    virtual std::optional<BarFill> BarOf(const std::string& /*path*/) { return std::nullopt; }
 
     // Where an object stands. An interface element: the centre of its box in reference pixels (as
     // tap-at takes them, so `tap-at` there taps it). A world object: its position in world units.

@@ -78,6 +78,7 @@ public:
     std::optional<std::string> Read(const std::string& key) override { return bridge_->Read(key); }
     std::optional<std::string> LabelText(const std::string& path) override;
     std::optional<bool> ActiveInHierarchy(const std::string& path) override;
+    std::optional<BarFill> BarOf(const std::string& path) override;
     std::optional<Position> PositionOf(const std::string& path, std::string& why) override;
     std::string DumpTree() override;
     std::string DumpStore() override;

@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Bar.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -109,6 +110,15 @@ std::optional<std::string> Runtime::LabelText(const std::string& path) {
     if (!label) label = o->GetComponentInChildren<Label>(true);
     if (!label) return std::nullopt;
     return label->text();
+}
+
+std::optional<PlaytestTarget::BarFill> Runtime::BarOf(const std::string& path) {
+    GameObject* o = world_->FindPath(path);
+    if (!o) return std::nullopt;
+    Bar* bar = o->GetComponent<Bar>();
+    if (!bar) bar = o->GetComponentInChildren<Bar>(true);
+    if (!bar) return std::nullopt;
+    return BarFill{bar->value(), bar->max()};
 }
 
 Vec2 Runtime::ScreenToReference(Vec2 p) const {
