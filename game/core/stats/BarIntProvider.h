@@ -15,7 +15,7 @@ namespace game {
 class BarIntProvider : public sa::Component {
   public:
     Key<std::int32_t> value;
-    Key<std::int32_t> max;  // declared with default 1 where nothing else is meant
+    Key<std::int32_t> max;  // read with default 1: a maximum never stored must not leave the bar undefined
     sa::Handle<sa::Bar> bar;  // its own bar when not set
 
   protected:

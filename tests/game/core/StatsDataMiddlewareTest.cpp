@@ -7,7 +7,11 @@
 #include "engine/core/Error.h"
 #include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Bar.h"
 #include "engine/ui/Label.h"
+#include "game/core/CoreKeys.h"
+#include "game/core/stats/BarIntProvider.h"
+#include "game/core/stats/LongProvider.h"
 #include "game/core/stats/DataMiddleware.h"
 #include "game/core/stats/IntProvider.h"
 #include "game/core/stats/MoneyText.h"
@@ -149,6 +153,50 @@ TEST_F(StatsTest, DisplaysShowStoredValuesEveryFrame) {
         EXPECT_EQ(plain->text(), "NONE");  // protected strings are not in the plain store
         EXPECT_EQ(hidden->text(), "StarLab1");
         EXPECT_EQ(grouped->text(), "Reward: 1,000 and 25k");  // the same on every frame
+    }
+}
+
+// A statistics row: the long total in plain digits, grouped on the same label after it.
+TEST_F(StatsTest, LongTotalShowsAtStartThenEveryTimerAndGroupsOnItsLabel) {
+    PlayerStore::SetLong(CoreKeys::kTotalEarned.name(), 1234567);
+    sa::Label* label = nullptr;
+    OnLabel<LongProvider>(world, &label)->key = CoreKeys::kTotalEarned;
+    label->gameObject().AddComponent<NumberFormatProvider>();
+    world.Frame(0.1f);
+    EXPECT_EQ(label->text(), "1.23M");
+
+    PlayerStore::SetLong(CoreKeys::kTotalEarned.name(), 5000000000LL);
+    for (int i = 0; i < 18; ++i) world.Frame(0.1f);
+    EXPECT_EQ(label->text(), "1.23M");  // not before its two seconds
+    world.Frame(0.15f);
+    EXPECT_EQ(label->text(), "5000000000");  // past 32 bits: the digits as they are
+}
+
+// The maximum reads 1 when never stored, whatever its declaration's default; a zero maximum leaves
+// the bar empty rather than undefined.
+TEST_F(StatsTest, BarIntProviderFillsToTheCountOutOfItsWhole) {
+    struct Case {
+        int stored;  // the whole; -2 leaves it absent
+        int count;
+        float max, fraction;
+    };
+    const Case cases[] = {{40, 3, 40.f, 3.f / 40.f}, {-2, 0, 1.f, 0.f}, {-2, 1, 1.f, 1.f}, {0, 3, 0.f, 0.f}};
+    const Key<std::int32_t> count{"stats_test_count", 0};
+    int n = 0;
+    for (const Case& c : cases) {
+        // "Not known yet" by default, as the missions' size.
+        const Key<std::int32_t> whole{"stats_test_whole_" + std::to_string(++n), -1};
+        PlayerStore::SetInt(count.name(), c.count);
+        if (c.stored != -2) PlayerStore::SetInt(whole.name(), c.stored);
+        sa::GameObject* o = world.CreateObject("Bar");
+        auto* bar = o->AddComponent<sa::Bar>();
+        auto* fill = o->AddComponent<BarIntProvider>();
+        fill->value = count;
+        fill->max = whole;
+        world.Frame(0.1f);
+        EXPECT_FLOAT_EQ(bar->max(), c.max) << c.stored;
+        EXPECT_FLOAT_EQ(bar->fraction(), c.fraction) << c.stored;
+        world.Destroy(o);
     }
 }
 
