@@ -26,6 +26,8 @@ class PresentationKeys {
 
     // A choice shared by a group of buttons, under the key the scene gives them: none chosen at first.
     static Key<std::string> Choice(std::string_view name) { return Key<std::string>{std::string(name), ""}; }
+    // The statistics panel's page last chosen by its tabs; it opens on that page again.
+    static inline const Key<std::string> kStatisticsPage{"prop_choice_statistics_page", ""};
     // An integer a visibility rule watches, under the key the scene gives it: 0 when never stored.
     static Key<std::int32_t> WatchedInt(std::string_view name) {
         return Key<std::int32_t>{std::string(name), 0};

@@ -34,8 +34,16 @@ class TableKeys {
     static inline const Key<std::int32_t> kTotalTables{"stats_total_tables", 0};
     static constexpr const char* kTableList = "prop_table_list";  // string array
 
-    // Discoveries counted by the finder tables (statistics receivers, default 0).
+    // Discoveries counted by the finder tables (statistics receivers): the name each finder kind
+    // registers, and the typed key the statistics panel reads.
     static constexpr const char* kTotalStars = "stats_total_stars";
+    static constexpr const char* kTotalAsteroids = "stats_total_asteroids";
+    static constexpr const char* kTotalPlanets = "stats_total_planets";
+    static constexpr const char* kTotalGalaxies = "stats_total_galaxies";
+    static inline const Key<std::int32_t> kStarsFound{kTotalStars, 0};
+    static inline const Key<std::int32_t> kAsteroidsFound{kTotalAsteroids, 0};
+    static inline const Key<std::int32_t> kPlanetsFound{kTotalPlanets, 0};
+    static inline const Key<std::int32_t> kGalaxiesFound{kTotalGalaxies, 0};
 
     // Coins mined by tables (a statistic).
     static inline const Key<std::int32_t> kMinedCryptocurrency{"prop_mined_cryptocurrency", 0};

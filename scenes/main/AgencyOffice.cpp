@@ -15,6 +15,7 @@
 #include "game/presentation/buttons/WorldButton.h"
 #include "scenes/build/UiBuilder.h"
 #include "scenes/main/MainSceneParts.h"
+#include "scenes/main/StatisticsPanel.h"
 
 namespace scenes {
 
@@ -132,9 +133,18 @@ void BuildAgencyOffice(sa::World& world) {
         BuildOffer(offers, offer, y, announcement, announcementIcon);
         y -= kRowHeight + kRowGap;
     }
-    CloseOnPress(MakeButton(panel, "Close", "Close", anchor::kBottom, {0.f, 28.f}, {360.f, 132.f}, false), panel);
+    CloseOnPress(MakeButton(panel, "Close", "Close", anchor::kBottom, {-200.f, 28.f}, {360.f, 132.f}, false), panel);
     panel->SetActive(false);
     GuardPanel(panel, "AgencyUpgradesDialog");
+
+    // The office keeps the agency's books: its statistics open from here, in place of the shop.
+    sa::GameObject* statistics = BuildStatisticsPanel(world);
+    game::PressButton* books =
+        MakePressButton(panel, "Statistics", "Statistics", anchor::kBottom, {200.f, 28.f}, {360.f, 132.f});
+    Translated(books->gameObject().Find("Text")->GetComponent<sa::Label>());
+    books->onClick.AddListener([s = statistics->handle()] {
+        if (sa::GameObject* o = s.get()) o->SetActive(true);
+    });
 
     // Its world button is what a conversation's lock holds.
     if (office) office->AddComponent<game::WorldButton>()->onClick.AddListener([p = panel->handle()] { Open(p); });

@@ -8,7 +8,7 @@ namespace scenes {
 
 // The agency office on the map (object "AgencyMap/AgencyOffice") and the shop of the agency's
 // one-time upgrades it opens (root "AgencyOfficeUi": "SafeArea/Upgrades/Window/Offers/<item code>/Buy",
-// "SafeArea/NewUpgrade").
+// "SafeArea/NewUpgrade"); the shop's "Statistics" button opens the agency's statistics (StatisticsPanel.h).
 void BuildAgencyOffice(sa::World& world);
 
 struct AgencyUpgradeOffer {

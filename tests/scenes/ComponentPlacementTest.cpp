@@ -29,10 +29,6 @@ namespace fs = std::filesystem;
 // not exist for the player: place it where the game uses it, or remove it. Scene rules are placed
 // with the screens that need them.
 const std::map<std::string, std::string> kNotPlacedYet = {
-    {"BarIntProvider",
-     "a bar filled to one stored number out of another: each bar of ours (experience, table progress, "
-     "charge) is filled by the rule that owns its figure; a stored pair would show on a statistics "
-     "screen, which the game does not have yet"},
     {"CanvasCameraSetter",
      "gives a screen layer the main camera: every canvas of ours draws in screen space and the world's "
      "pieces (bubbles, slots) are world objects, so no layer needs a camera"},
@@ -42,8 +38,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
     {"DisableIfLevel",
      "a lock that falls away at a level: everything of ours that a level holds back is bought on a price "
      "button that shows the level itself (slots, department and table offers, characters)"},
-    {"DisableObjectIfEnabled",
-     "shows one object exactly while another is hidden: no two objects of our screens are tied that way"},
     {"EnableComponentAfter",
      "wakes a component after a delay: no component of ours starts late (delays run in the rules' timers)"},
     {"EnableIfNotUnlocked",
@@ -53,25 +47,14 @@ const std::map<std::string, std::string> kNotPlacedYet = {
      "shows an object once a flag unlocks: bought things of ours show through their own buttons and rules"},
     {"EnableObjectIfHasTagEnabledInMap",
      "shows an object while a tagged one exists: no screen of ours waits on a tag"},
-    {"EnableObjects",
-     "a scene event that shows, hides or flips a group: our panels open and close one at a time through "
-     "DialogEnableHelper, and the tabs switch their pages in their own buttons"},
     {"EventOnInterval",
      "a scene event fired after a delay: no screen of ours has one; the begin screen's fade and the "
      "loading screen time themselves in their own rules"},
     {"FollowScreenInWorldWithTag",
      "keeps a marker on screen over a tagged world object: our markers over world objects are world "
      "buttons (bubbles) or follow a known object (FollowScreenInWorld)"},
-    {"GroupButton",
-     "a choice stored as a string under a key: our only choices, the theme and the language, are stored "
-     "as a flag and a setting by their own cards"},
     {"InterpolatePoints",
      "glides an object to a point over and over: nothing on our screens moves back and forth"},
-    {"LongProvider",
-     "shows a stored 64-bit total every two seconds: its figures, the running totals earned and spent, "
-     "belong on a statistics screen, which the game does not have yet"},
-    {"NumberFormatProvider",
-     "groups the numbers of a label's own text: our labels are written already formatted by their rules"},
     {"OpenCloseAnimationTriggering",
      "a drawer that slides open and shut on one button: no screen of ours has a drawer"},
     {"Opt_CompDisableOnStart",

@@ -120,7 +120,11 @@ const Stop kStops[] = {
      "drag 540 1500 540 300 0.5\nwait 1\ndrag 540 1500 540 300 0.5\nwait 1.5\ntap AgencyMap/AgencyOffice\nwait 1\n"},
     // The rocket builder at the launch site: its first-use help, a rocket pulled out of the palette,
     // and the same rocket in flight with the steering buttons and the minimap.
-    {"rocket-help", "tap AgencyOfficeUi/SafeArea/Upgrades/Close\nwait 1\ntap AgencyMap/LaunchSite\nwait 3\n"},
+    // The agency's statistics, opened from the office, on each of its pages.
+    {"statistics", "tap AgencyOfficeUi/SafeArea/Upgrades/Statistics\nwait 1\n"},
+    {"statistics-discoveries", "tap StatisticsUi/SafeArea/Panel/Tabs/Discoveries\nwait 0.5\n"},
+    {"statistics-agency", "tap StatisticsUi/SafeArea/Panel/Tabs/Agency\nwait 0.5\n"},
+    {"rocket-help", "tap StatisticsUi/SafeArea/Panel/Close\nwait 1\ntap AgencyMap/LaunchSite\nwait 3\n"},
     {"rocket-builder",
      "set-int tut_satellite_piece 1\n"
      "tap RocketBuilderUi/RocketTutorial/Close\nwait 0.5\n"

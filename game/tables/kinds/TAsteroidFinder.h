@@ -6,7 +6,7 @@ namespace game {
 // Finds asteroids of its telescope's class, one every 30 div "Efficiency" seconds.
 class TAsteroidFinder : public FinderTable {
   public:
-    static constexpr const char* kStatistic = "stats_total_asteroids";
+    static constexpr const char* kStatistic = TableKeys::kTotalAsteroids;
     static constexpr const char* kCount = "asteroid";  // the type whose running sold count the missions read
     static constexpr const char* kDidSellTutorial = "prop_did_sell_tutorial";
 

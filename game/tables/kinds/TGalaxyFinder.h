@@ -6,7 +6,7 @@ namespace game {
 // Finds galaxies of its telescope's class, one every 120 div "Efficiency" seconds.
 class TGalaxyFinder : public FinderTable {
   public:
-    static constexpr const char* kStatistic = "stats_total_galaxies";
+    static constexpr const char* kStatistic = TableKeys::kTotalGalaxies;
     static constexpr const char* kCount = "galaxy";  // the type whose running sold count the missions read
 
     TGalaxyFinder();

@@ -10,7 +10,7 @@ namespace game {
 // Finds planets of a class drawn from its telescope's, one every 60 div "Efficiency" seconds.
 class TPlanetFinder : public FinderTable {
   public:
-    static constexpr const char* kStatistic = "stats_total_planets";
+    static constexpr const char* kStatistic = TableKeys::kTotalPlanets;
     static constexpr const char* kCount = "planet";  // the type whose running sold count the missions read
 
     TPlanetFinder();
