@@ -98,6 +98,21 @@ const Stop kStops[] = {
      "tap DepartmentUi/EnterButton\nwait 2.5\n"
      "tap Popups/LevelUp/Close\nwait 0.5\n"
      "tap ExtraterrestrialDepartment/MessagesConsole\nwait 1\n"},
+    // A single table bought in the observatory, behind the extraplanetary floor's dome, and its upgrades.
+    {"extraplanetary",
+     "tap HUD/SafeArea/BottomBar/Leave\nwait 2.5\n"
+     "tap AgencyMap/Plot3\nwait 0.5\n"
+     "tap DepartmentUi/DepartmentBuyDialog/Offers/ExtraplanetaryExploration/Price\nwait 0.5\n"
+     "tap DepartmentUi/NewDepartment/Close\nwait 0.5\n"
+     "tap AgencyMap/ExtraplanetaryExploration\nwait 0.5\n"
+     "tap DepartmentUi/EnterButton\nwait 2.5\n"},
+    {"single-table",
+     "tap ExtraplanetaryExplorationDepartment/ObservatoryDoor\nwait 1.5\n"
+     "tap Observatory/TableSlot0\nwait 0.5\n"
+     "tap SingleTableShop/SafeArea/Dialog/Offers/planet/Buy\nwait 0.5\n"
+     "tap SingleTableShop/SafeArea/Earn/Close\nwait 0.5\n"
+     "tap Observatory/Table0\nwait 0.5\n"
+     "tap SingleTableDialog/SafeArea/Panel/RevenueMultiplier/Price\nwait 1\n"},
     // The corporations' town, south of the department plots.
     {"town",
      "tap HUD/SafeArea/BottomBar/Leave\nwait 2\n"

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Bar.h"
+#include "engine/ui/Image.h"
 #include "engine/util/Random.h"
 #include "game/core/stats/DataMiddleware.h"
 #include "game/core/store/Player.h"
@@ -88,7 +89,14 @@ void FindingPlanetTimer::Update(float dt) {
     if (!tableData) tableData = SingleTableStore::ReadTableData(table->id, type);
     if (!bar) bar = sa::Handle<sa::Bar>(gameObject().GetComponentInChildren<sa::Bar>(true));
     const bool working = table->isActiveAndEnabled() && table->isEnabled;
-    if (sa::Bar* b = bar.get(); b && b->enabled() != working) b->SetEnabled(working);
+    // The bar and its frame show only with their table: the timer runs on while the observatory is
+    // left, but its widget must not hang over the screens the player goes to.
+    if (sa::Bar* b = bar.get()) {
+        if (b->enabled() != working) b->SetEnabled(working);
+        sa::GameObject* frame = b->gameObject().parent();
+        if (auto* image = frame ? frame->GetComponent<sa::Image>() : nullptr; image && image->enabled() != working)
+            image->SetEnabled(working);
+    }
     if (!tableData) return;
     time = CycleLength(type, tableData->upgrades.speedqi, time);
     // A record never run starts at -1: its first cycle counts from 0.
