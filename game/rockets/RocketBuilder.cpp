@@ -18,6 +18,7 @@
 #include "game/presentation/camera/CameraSwipe.h"
 #include "game/presentation/camera/CameraSwipeConfig.h"
 #include "game/presentation/tags/MultiTag.h"
+#include "game/presentation/visibility/OpenCloseAnimationTriggering.h"
 #include "game/rockets/BuilderInputEvents.h"
 #include "game/rockets/DrawGrid.h"
 #include "game/rockets/FlightGravity.h"
@@ -142,6 +143,8 @@ void RocketBuilder::Play() {
         Player::Warn(*refusal);
         return;
     }
+    OpenPaletteDrawer();
+    Show(paletteDrawerButton, false);
     if (SwitchDragAndDropFunctions* s = switchDragAndDropFunctions.get()) s->Switch();
     Show(compList, false);
     Player::LockItem(Player::kCanDoBonus);  // no bonus moment during a flight
@@ -169,6 +172,7 @@ void RocketBuilder::Stop() {
     if (!playMode) return;
     if (SwitchDragAndDropFunctions* s = switchDragAndDropFunctions.get()) s->Switch();
     Show(compList, true);
+    Show(paletteDrawerButton, true);
     Player::UnlockItem(Player::kCanDoBonus);
     playMode = false;
     realMode = false;
@@ -269,8 +273,13 @@ void RocketBuilder::Leave() {
     });
 }
 
+void RocketBuilder::OpenPaletteDrawer() {
+    if (OpenCloseAnimationTriggering* drawer = paletteDrawer.get(); drawer && !drawer->open) drawer->Switch();
+}
+
 void RocketBuilder::OnEnable() {
     Show(builderUi, true);
+    OpenPaletteDrawer();
     // While the builder shows, its camera settings hold and the map's rest.
     if (CameraSwipeConfig* config = mapCameraConfig.get()) config->gameObject().SetActive(false);
     RefreshTextDetails();

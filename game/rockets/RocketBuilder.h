@@ -25,6 +25,7 @@ class BuilderInputEvents;
 class DistanceProvider;
 class CameraSwipeConfig;
 class DrawGrid;
+class OpenCloseAnimationTriggering;
 class RocketComponent;
 class SwitchDragAndDropFunctions;
 
@@ -67,6 +68,10 @@ class RocketBuilder : public sa::Component {
     sa::Handle<sa::GameObject> fuelLabels;       // the screen layer of the tanks' fuel labels
     sa::Handle<sa::GameObject> rocketDir;        // the direction arrow
     sa::Handle<sa::GameObject> launchButtonSlot; // where the launch button goes
+    // The part palette as a drawer: open whenever the builder is entered or a flight starts (a
+    // flight needs the buttons above it where they stand), its switch hidden in flight.
+    sa::Handle<OpenCloseAnimationTriggering> paletteDrawer;
+    sa::Handle<sa::GameObject> paletteDrawerButton;
     sa::Handle<sa::GameObject> flightStatus;     // the altitude and outcome shown in flight
     sa::Handle<sa::Label> outcomeText;
     sa::Handle<DistanceProvider> altitude;        // shows how far the goal part is from the ground
@@ -136,6 +141,7 @@ class RocketBuilder : public sa::Component {
     void Update(float dt) override;
 
   private:
+    void OpenPaletteDrawer();
     void FlightFrame();
     void ShowOutcome(const char* text);
 

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/AnimClip.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/world2d/BoxCollider2D.h"
@@ -18,6 +20,9 @@
 #include "game/presentation/buttons/WorldButton.h"
 #include "game/presentation/camera/CameraSwipeConfig.h"
 #include "game/presentation/tags/MultiTag.h"
+#include "game/presentation/visibility/FollowScreenInWorldWithTag.h"
+#include "game/presentation/visibility/OpenCloseAnimationTriggering.h"
+#include "game/presentation/visibility/RectAtScreenPoint.h"
 #include "game/rockets/BuilderInputEvents.h"
 #include "game/rockets/DrawGrid.h"
 #include "game/rockets/FlightBackdrop.h"
@@ -46,6 +51,10 @@ constexpr float kPadTop = -0.75f;     // parts of the lowest row stand on it
 constexpr float kGroundTop = -1.75f;  // the fail collider's surface
 constexpr float kBuildCameraY = 1.f;
 constexpr sa::Vec2 kLaunchSiteAt{-2.6f, -6.8f};
+// Carried by each flight target alone, for its marker to find it.
+constexpr const char* kPlanetMark = "MarkedPlanet";
+constexpr const char* kOrbitMark = "MarkedOrbit";
+constexpr const char* kQuestMark = "MarkedQuest";
 
 sa::GameObject* At(sa::World& world, const std::string& name, sa::GameObject* parent, sa::Vec3 at) {
     sa::GameObject* o = world.CreateObject(name, parent);
@@ -149,20 +158,20 @@ game::MinimapManager* BuildTargets(sa::World& world, sa::GameObject* root) {
     Sprite(planet, "target_planet", 5, {1.f, 1.f});
     planet->AddComponent<sa::CircleCollider2D>()->SetRadius(3.f);
     planet->GetComponent<sa::CircleCollider2D>()->SetTrigger(true);
-    planet->AddComponent<game::MultiTag>()->tags = {"Planet"};
+    planet->AddComponent<game::MultiTag>()->tags = {"Planet", kPlanetMark};
     planet->AddComponent<game::RockTarget>()->sprite = "target_planet";
 
     sa::GameObject* orbit = At(world, "Orbit", flight, {kOrigin.x, 420.f, 0.f});
     Sprite(orbit, "target_orbit", 5, {5.f, 2.f});
     Area(orbit, {12.f, 0.6f});
-    orbit->AddComponent<game::MultiTag>()->tags = {"Satellite"};
+    orbit->AddComponent<game::MultiTag>()->tags = {"Satellite", kOrbitMark};
     orbit->AddComponent<game::RocketTargetSatellite>();
 
     sa::GameObject* quest = At(world, "QuestBeacon", flight, {kOrigin.x, 420.f, 0.f});
     Sprite(quest, "target_quest", 5, {1.f, 1.f});
     quest->AddComponent<sa::CircleCollider2D>()->SetRadius(1.5f);
     quest->GetComponent<sa::CircleCollider2D>()->SetTrigger(true);
-    quest->AddComponent<game::MultiTag>()->tags = {"Quest"};
+    quest->AddComponent<game::MultiTag>()->tags = {"Quest", kQuestMark};
     quest->AddComponent<game::QuestTarget>();
 
     // A satellite already up there, going round its orbit on a recorded path.
@@ -196,7 +205,7 @@ game::PressButton* IconButton(sa::GameObject* parent, const std::string& name, c
     return b;
 }
 
-void BuildPalette(sa::GameObject* safe, game::RocketBuilder* builder, sa::GameObject* rocket) {
+sa::GameObject* BuildPalette(sa::GameObject* safe, game::RocketBuilder* builder, sa::GameObject* rocket) {
     sa::GameObject* palette = MakeRect(safe, "Palette", anchor::kBottom, {0.f, 0.f}, {1080.f, 300.f});
     builder->compList = palette->handle();
     float x = -450.f;
@@ -221,9 +230,10 @@ void BuildPalette(sa::GameObject* safe, game::RocketBuilder* builder, sa::GameOb
         place->priceText = sa::Handle<sa::Label>(price);
         place->test = true;
     }
+    return palette;
 }
 
-void BuildActions(sa::GameObject* safe, game::RocketBuilder* builder) {
+sa::GameObject* BuildActions(sa::GameObject* safe, game::RocketBuilder* builder) {
     sa::GameObject* row = MakeRect(safe, "Actions", anchor::kBottom, {0.f, 316.f}, {1016.f, 132.f});
     sa::Handle<game::RocketBuilder> self(builder);
     game::PressButton* test = MakePressButton(row, "Test", game::RocketBuilder::kTestCaption, anchor::kLeft,
@@ -260,6 +270,85 @@ void BuildActions(sa::GameObject* safe, game::RocketBuilder* builder) {
     leave->onClick.AddListener([self] {
         if (auto* b = self.get()) b->Leave();
     });
+    return row;
+}
+
+// The palette is a drawer: shut, it slides down out of sight and the action row comes down onto the
+// base in its place, giving the world above it to a large rocket.
+constexpr float kDrawerDrop = 300.f;
+constexpr float kDrawerSeconds = 0.25f;
+
+void BuildPaletteDrawer(sa::GameObject* palette, sa::GameObject* row, game::RocketBuilder* builder) {
+    // A tab over the row's right end (the row itself is full), going up and down with it.
+    game::PressButton* button =
+        IconButton(row, "PaletteSwitch", "icon_drawer_down", anchor::kTopRight, {0.f, 116.f}, {132.f, 104.f}, 72.f);
+    sa::Handle<sa::Image> icon(button->gameObject().Find("Icon")->GetComponent<sa::Image>());
+
+    auto* rowMotion = row->AddComponent<sa::Animator>();
+    sa::AnimClip lower;
+    lower.duration = kDrawerSeconds;
+    lower.offsetY = {{0.f, 0.f}, {kDrawerSeconds, -kDrawerDrop}};
+    rowMotion->AddClip("Lower", lower);
+    sa::AnimClip raise;
+    raise.duration = kDrawerSeconds;
+    raise.offsetY = {{0.f, -kDrawerDrop}, {kDrawerSeconds, 0.f}};
+    rowMotion->AddClip("Raise", raise);
+
+    sa::Handle<sa::Animator> rowRef(rowMotion);
+    auto* motion = palette->AddComponent<sa::Animator>();
+    sa::AnimClip shut;
+    shut.duration = kDrawerSeconds;
+    shut.offsetY = {{0.f, 0.f}, {kDrawerSeconds, -kDrawerDrop}};
+    shut.deactivateAtEnd = true;
+    shut.events.push_back({0.f, [rowRef, icon] {
+                               if (sa::Animator* a = rowRef.get()) a->SetTrigger("Lower");
+                               if (sa::Image* i = icon.get()) i->SetSprite("icon_drawer_up");
+                           }});
+    motion->AddClip("DrawerClose", shut);
+    sa::AnimClip open;
+    open.duration = kDrawerSeconds;
+    open.offsetY = {{0.f, -kDrawerDrop}, {kDrawerSeconds, 0.f}};
+    open.activateAtStart = true;
+    open.events.push_back({0.f, [rowRef, icon] {
+                               if (sa::Animator* a = rowRef.get()) a->SetTrigger("Raise");
+                               if (sa::Image* i = icon.get()) i->SetSprite("icon_drawer_down");
+                           }});
+    motion->AddClip("DrawerOpen", open);
+
+    auto* drawer = button->gameObject().AddComponent<game::OpenCloseAnimationTriggering>();
+    drawer->animator = sa::Handle<sa::Animator>(motion);
+    drawer->openTrigger = "DrawerOpen";
+    drawer->closeTrigger = "DrawerClose";
+    drawer->open = true;  // the palette starts open
+    sa::Handle<game::OpenCloseAnimationTriggering> drawerRef(drawer);
+    button->onClick.AddListener([drawerRef] {
+        if (auto* d = drawerRef.get()) d->Switch();
+    });
+    builder->paletteDrawer = drawerRef;
+    builder->paletteDrawerButton = button->gameObject().handle();
+}
+
+// A ring over each flight target, in the view between the screen's top and bottom controls: over the
+// target while it is in sight, at the view's edge toward it while it is not, away while it is hidden
+// (only the goal part's target shows, so one ring at a time).
+void BuildTargetMarkers(sa::GameObject* hud) {
+    sa::GameObject* view = MakeFill(hud, "TargetView");
+    auto* rect = view->GetComponent<sa::RectTransform>();
+    constexpr float kTop = 680.f, kBottom = 460.f;  // under the altitude line, over the action row
+    rect->SetSizeDelta({-64.f, -(kTop + kBottom)});
+    rect->SetAnchoredPosition({0.f, (kBottom - kTop) / 2.f});
+    for (const auto& [name, tag, color] : {std::tuple{"PlanetMarker", kPlanetMark, palette::kPopularity},
+                                           std::tuple{"OrbitMarker", kOrbitMark, palette::kPrimary},
+                                           std::tuple{"QuestMarker", kQuestMark, palette::kMoney}}) {
+        sa::GameObject* marker = MakeRect(view, name, anchor::kBottomLeft, {0.f, 0.f}, {120.f, 120.f});
+        AddImage(marker, color, "flight_marker")->SetRaycastTarget(false);
+        auto* follow = marker->AddComponent<game::FollowScreenInWorldWithTag>();
+        follow->tag = tag;
+        follow->clampScreen = true;
+        // Away until its target first shows.
+        marker->transform().SetPosition(follow->goToIfDisabled);
+        marker->AddComponent<game::RectAtScreenPoint>();
+    }
 }
 
 void BuildFlightHud(sa::GameObject* safe, game::RocketBuilder* builder, game::MinimapManager* minimap,
@@ -285,6 +374,8 @@ void BuildFlightHud(sa::GameObject* safe, game::RocketBuilder* builder, game::Mi
     minimap->view = map->handle();
     minimap->targetDot = dot("TargetDot", palette::kPopularity);
     minimap->rocketDot = dot("RocketDot", palette::kPrimary);
+
+    BuildTargetMarkers(hud);
 
     for (const auto& [name, icon, x] : {std::tuple{"Left", "icon_left", 32.f}, std::tuple{"Right", "icon_right", -32.f}}) {
         const sa::Vec2 at = x > 0.f ? anchor::kBottomLeft : anchor::kBottomRight;
@@ -376,8 +467,9 @@ void BuildRocketBuilderScreen(sa::World& world) {
     AddImage(base, palette::kSpaceDeep)->SetRaycastTarget(true);
     AddPanel(MakeFill(base, "Panel"));
     BuildFlightHud(safe, builder, minimap, w);
-    BuildPalette(safe, builder, w.rocket);
-    BuildActions(safe, builder);
+    sa::GameObject* palette = BuildPalette(safe, builder, w.rocket);
+    sa::GameObject* actions = BuildActions(safe, builder);
+    BuildPaletteDrawer(palette, actions, builder);
     BuildTutorial(canvas, builder);
     BuildLaunchSite(world, builder);
 

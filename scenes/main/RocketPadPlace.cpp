@@ -13,8 +13,12 @@
 #include "game/presentation/audio/AudioSource.h"
 #include "game/presentation/buttons/PressButton.h"
 #include "game/presentation/buttons/WorldButton.h"
+#include "game/presentation/tags/MultiTag.h"
+#include "game/presentation/visibility/EnableObjectIfHasTagEnabledInMap.h"
 #include "game/presentation/visibility/FollowScreenInWorld.h"
 #include "game/presentation/visibility/ObjectShake.h"
+#include "game/presentation/visibility/SetColorIfEnabled.h"
+#include "game/presentation/visibility/Unparent.h"
 #include "game/rockets/launch/ExpeditionManager.h"
 #include "game/tables/placement/ScreenRectOverWorld.h"
 #include "game/rockets/launch/ILaunchConversations.h"
@@ -34,6 +38,11 @@ constexpr float kHalf = 0.5f;  // sprites are authored at 2x
 constexpr sa::Vec3 kPlace{2.6f, -6.8f, 0.f};
 // The erector's pivot on the pad, in the place's units; its arm lies along +x and turns up to 90.
 constexpr sa::Vec3 kPivot{0.1f, -0.95f, 0.f};
+// Carried by a bought rocket's outline, shown while it lies on the erector waiting for its tap.
+constexpr const char* kRocketReadyTag = "RocketReady";
+// The hangar roof's lamp: dim, or lit while a rocket is out on the pad.
+constexpr sa::Vec3 kBeacon{-1.275f, 0.86f, 0.f};
+constexpr sa::Color kBeaconDim = sa::Color::Hex(0x5A6390);
 
 struct Offer {
     const char* id;
@@ -170,8 +179,30 @@ Pad BuildPad(sa::World& world, sa::Handle<sa::GameObject> shopRef) {
     Sprite(flame, "pad_flame", 3);
     flame->SetActive(false);
     rocket->flame = flame->handle();
+    // It rides the arm while the arm turns up; at lift-off it is freed into the place, so it climbs
+    // straight up instead of along the arm, and it is put back on the arm for the next launch.
+    auto* free = flying->AddComponent<game::Unparent>();
+    free->target = flying->handle();
+    free->newParent = place->handle();
+    auto* back = flying->AddComponent<game::Unparent>();
+    back->target = flying->handle();
+    back->newParent = rotor->handle();
+    sa::Handle<game::Unparent> freeRef(free), backRef(back);
+    rocket->onLiftOff.AddListener([freeRef] {
+        if (game::Unparent* u = freeRef.get()) u->SwitchParent();
+    });
+    rocket->onPutOnPad.AddListener([backRef] {
+        if (game::Unparent* u = backRef.get()) u->SwitchParent();
+    });
     flying->SetActive(false);
     base->rocket = sa::Handle<game::Rocket>(rocket);
+
+    // Seen from anywhere on the map: the roof lamp is lit from the rocket's tap until it has flown.
+    sa::GameObject* beacon = Art(world, place, "Beacon", "pad_beacon", kBeacon, 3);
+    beacon->GetComponent<sa::SpriteRenderer>()->color = kBeaconDim;
+    auto* lamp = beacon->AddComponent<game::SetColorIfEnabled>();
+    lamp->target = flying->handle();
+    lamp->color = palette::kMoney;
 
     sa::GameObject* truck = Art(world, place, "Truck", "pad_truck", {-1.35f, -1.05f, 0.f}, 5);
     truck->AddComponent<sa::Animator>()->AddClip("Run", TruckRun());
@@ -188,6 +219,7 @@ void BuildStandingRockets(sa::World& world, const Pad& pad) {
         sa::GameObject* outline = world.CreateObject("Outline", o);
         outline->transform().SetLocalScale({1.08f, 1.3f, 1.f});
         Sprite(outline, offer.sprite, 3)->color = palette::kPrimary.WithAlpha(0.6f);
+        outline->AddComponent<game::MultiTag>()->tags = {kRocketReadyTag};
         Sprite(o, offer.sprite, 4);
         o->AddComponent<sa::BoxCollider2D>()->SetSize({1.7f / kHalf, 0.7f / kHalf});
         o->AddComponent<game::WorldButton>();
@@ -295,6 +327,14 @@ void BuildRocketPadPlace(sa::World& world) {
     AddImage(chip, palette::kSpaceDeep.WithAlpha(0.75f), "panel", 24.f);
     expedition->satelliteLaunchExpeditionTimer = sa::Handle<sa::Label>(
         AddLabel(MakeFill(chip, "Time"), game::ExpeditionManager::kIdle, type::kBody, palette::kPrimary, true));
+    // Over the erector while a bought rocket waits there for its tap; it lets taps through to it.
+    sa::GameObject* ready = OverPlace(padUi, "ReadySign", pad.place, {1.25f, 0.32f, 0.f}, {300.f, 64.f});
+    AddImage(ready, palette::kSpaceDeep.WithAlpha(0.75f), "panel", 24.f)->SetRaycastTarget(false);
+    Translated(AddLabel(MakeFill(ready, "Text"), "Ready to launch", type::kSmall, palette::kMoney, true));
+    ready->SetActive(false);
+    auto* sign = padUi->AddComponent<game::EnableObjectIfHasTagEnabledInMap>();
+    sign->mTag = kRocketReadyTag;
+    sign->obj = ready->handle();
 
     world.services().Bind<game::ILaunchConversations>(std::make_shared<LaunchConversations>(world));
 }

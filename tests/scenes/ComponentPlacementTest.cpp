@@ -45,31 +45,20 @@ const std::map<std::string, std::string> kNotPlacedYet = {
      "things show their price buttons)"},
     {"EnableIfUnlocked",
      "shows an object once a flag unlocks: bought things of ours show through their own buttons and rules"},
-    {"EnableObjectIfHasTagEnabledInMap",
-     "shows an object while a tagged one exists: no screen of ours waits on a tag"},
     {"EventOnInterval",
      "a scene event fired after a delay: no screen of ours has one; the begin screen's fade and the "
      "loading screen time themselves in their own rules"},
-    {"FollowScreenInWorldWithTag",
-     "keeps a marker on screen over a tagged world object: our markers over world objects are world "
-     "buttons (bubbles) or follow a known object (FollowScreenInWorld)"},
     {"InterpolatePoints",
      "glides an object to a point over and over: nothing on our screens moves back and forth"},
-    {"OpenCloseAnimationTriggering",
-     "a drawer that slides open and shut on one button: no screen of ours has a drawer"},
     {"Opt_CompDisableOnStart",
      "switches listed components off after their first frames: no component of ours runs only at start"},
     {"PLAutoScroll",
      "scrolls sideways at a steady speed: the news ticker, the only moving text, scrolls by its own rule"},
     {"RevealOnFlag",
      "the shared rule of EnableIfUnlocked and EnableIfNotUnlocked, placed with them"},
-    {"SetColorIfEnabled",
-     "tints a world sprite while another object shows: no world sprite of ours changes colour that way"},
     {"SpriteFramePlayer",
      "a flip-book on a world sprite: the one character on show, the settings panel's, plays its frames "
      "on an interface picture (ImageFramePlayer), and no world art of ours has frames"},
-    {"Unparent",
-     "moves an object to another parent from a scene event: no screen of ours re-parents anything"},
 };
 
 // Every class declared under a folder with its direct bases (bare names, namespaces dropped).

@@ -11,7 +11,7 @@
 namespace game {
 
 void Rocket::Start() {
-    vec = transform().localPosition() + sa::Vec3{0.f, yOffset, 0.f};
+    vec = transform().position() + sa::Vec3{0.f, yOffset, 0.f};
 }
 
 void Rocket::Init() {
@@ -29,8 +29,11 @@ void Rocket::Init() {
 }
 
 void Rocket::PutOnPad(sa::Vec3 localPosition) {
+    onPutOnPad.Invoke();
     transform().SetLocalPosition(localPosition);
-    vec = localPosition + sa::Vec3{0.f, yOffset, 0.f};
+    // Lying along the arm again, however the last flight left it.
+    transform().SetLocalEulerZ(0.f);
+    vec = transform().position() + sa::Vec3{0.f, yOffset, 0.f};
     // Still until its countdown ends: no flight left over from the last launch.
     init = false;
     canFly = false;
@@ -42,18 +45,25 @@ void Rocket::PutOnPad(sa::Vec3 localPosition) {
 void Rocket::Update(float dt) {
     if (!init) return;
     counter += dt;
-    if (!canFly && counter >= delay) canFly = true;
+    if (!canFly && counter >= delay) {
+        canFly = true;
+        onLiftOff.Invoke();
+        // Up in the world from where it stands now: the arm turned it and may have moved it since.
+        vec = transform().position() + sa::Vec3{0.f, yOffset, 0.f};
+    }
     if (!canFly) return;
     force = std::clamp(force + dt * impulseForce, 0.f, maxForce);
     // At most `force` units a frame, whatever the frame time.
-    const sa::Vec3 at = transform().localPosition();
+    const sa::Vec3 at = transform().position();
     const sa::Vec3 to = vec - at;
     const float distance = std::sqrt(to.x * to.x + to.y * to.y + to.z * to.z);
     if (distance <= force || distance <= 0.f) {
-        transform().SetLocalPosition(vec);
+        transform().SetPosition(vec);
+        init = false;
+        gameObject().SetActive(false);
         return;
     }
-    transform().SetLocalPosition(at + to * (force / distance));
+    transform().SetPosition(at + to * (force / distance));
 }
 
 }  // namespace game
