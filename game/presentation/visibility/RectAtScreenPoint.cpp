@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {
@@ -25,6 +26,8 @@ void RectAtScreenPoint::Update(float) {
         local.x = std::clamp(local.x, r.x + half.x, std::max(r.x + half.x, r.xMax() - half.x));
         local.y = std::clamp(local.y, r.y + half.y, std::max(r.y + half.y, r.yMax() - half.y));
     }
+    // Nothing of a box sent off the screen would show: it is not drawn there.
+    for (sa::Graphic* g : gameObject().GetComponents<sa::Graphic>()) g->SetEnabled(onScreen);
     rt->SetAnchors({0.f, 0.f}, {0.f, 0.f});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetAnchoredPosition({local.x - frame.rect.x, local.y - frame.rect.y});
