@@ -24,6 +24,10 @@ class PresentationKeys {
     // The chosen character's id.
     static inline const Key<std::string> kSelectedCharacter{"key_selected_character", "CharacterDefault"};
 
+    // Unlock flag: the place of the agency map with that name was opened once; until then it wears a
+    // "new" badge.
+    static std::string PlaceOpenedFlag(std::string_view place) { return "map_opened_" + std::string(place); }
+
     // A choice shared by a group of buttons, under the key the scene gives them: none chosen at first.
     static Key<std::string> Choice(std::string_view name) { return Key<std::string>{std::string(name), ""}; }
     // The statistics panel's page last chosen by its tabs; it opens on that page again.

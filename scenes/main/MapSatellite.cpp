@@ -1,5 +1,6 @@
 // The agency's internet satellites seen from the ground: once the first is in orbit, one crosses the
-// map slowly on a tall ellipse round the map's centre.
+// map slowly on a tall ellipse round the map's centre (holding still while the player asks for calm
+// motion).
 #include <string>
 
 #include "engine/core/World.h"
@@ -27,6 +28,7 @@ void BuildMapSatellite(sa::World& world) {
     spin->speed = 1.f;   // five degrees a second: once round in a little over a minute
     spin->tilt = 90.f;   // upright: 5 units either side, 10 up and down, as the portrait map is
     spin->alpha = 60.f;  // starts off the plots' centre
+    spin->stillWhenCalm = true;
     satellite->SetActive(false);
     auto* shown = orbit->AddComponent<game::DisableOnIntValue>();
     shown->key = game::ServiceKeys::kInternetSatellites.name();

@@ -29,36 +29,18 @@ namespace fs = std::filesystem;
 // not exist for the player: place it where the game uses it, or remove it. Scene rules are placed
 // with the screens that need them.
 const std::map<std::string, std::string> kNotPlacedYet = {
-    {"CanvasCameraSetter",
-     "gives a screen layer the main camera: every canvas of ours draws in screen space and the world's "
-     "pieces (bubbles, slots) are world objects, so no layer needs a camera"},
     {"DisableAfter",
      "hides a notice a set time after it shows: ours close when the player closes them, with their "
      "panels, or by the timers of their own rules, none by a bare delay"},
-    {"DisableIfLevel",
-     "a lock that falls away at a level: everything of ours that a level holds back is bought on a price "
-     "button that shows the level itself (slots, department and table offers, characters)"},
     {"EnableComponentAfter",
      "wakes a component after a delay: no component of ours starts late (delays run in the rules' timers)"},
-    {"EnableIfNotUnlocked",
-     "shows a marker while a flag is locked: no screen of ours marks a thing still to unlock (locked "
-     "things show their price buttons)"},
-    {"EnableIfUnlocked",
-     "shows an object once a flag unlocks: bought things of ours show through their own buttons and rules"},
     {"EventOnInterval",
      "a scene event fired after a delay: no screen of ours has one; the begin screen's fade and the "
      "loading screen time themselves in their own rules"},
-    {"InterpolatePoints",
-     "glides an object to a point over and over: nothing on our screens moves back and forth"},
     {"Opt_CompDisableOnStart",
      "switches listed components off after their first frames: no component of ours runs only at start"},
     {"PLAutoScroll",
      "scrolls sideways at a steady speed: the news ticker, the only moving text, scrolls by its own rule"},
-    {"RevealOnFlag",
-     "the shared rule of EnableIfUnlocked and EnableIfNotUnlocked, placed with them"},
-    {"SpriteFramePlayer",
-     "a flip-book on a world sprite: the one character on show, the settings panel's, plays its frames "
-     "on an interface picture (ImageFramePlayer), and no world art of ours has frames"},
 };
 
 // Every class declared under a folder with its direct bases (bare names, namespaces dropped).

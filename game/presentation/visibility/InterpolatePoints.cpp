@@ -4,6 +4,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "game/presentation/visibility/Motion.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void InterpolatePoints::Start() {
 void InterpolatePoints::Update(float dt) {
     sa::GameObject* b = pointB.get();
     if (!b || b->destroyed()) return;
+    if (stillWhenCalm && Motion::Calm(world())) return;
     float s = speed;
     // A zero constant would make the speed infinite (or NaN on a zero screen): no fix then.
     if (screenFix && screenFixConstant > 0.f) {

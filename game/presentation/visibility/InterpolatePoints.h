@@ -20,6 +20,8 @@ class InterpolatePoints : public sa::Component {
     bool useCustomBeginPos = false;
     sa::Vec3 customBeginPos{};  // local position to restart from
     sa::Vec3 defaultPos{};      // the position when first started
+    // Decoration only: holds still where it is while the player asks for calm motion.
+    bool stillWhenCalm = false;
 
     static constexpr float kArrivalDistance = 0.2f;
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/presentation/visibility/Motion.h"
 
 namespace game {
 
@@ -12,6 +14,7 @@ void SpinEllipse::Update(float dt) {
     const float t = tilt * kRadians;
     const float ca = std::cos(a), sa = std::sin(a), ct = std::cos(t), st = std::sin(t);
     transform().SetPosition({10.f * ca * ct - 5.f * sa * st, 10.f * ca * st + 5.f * sa * ct, 0.f});
+    if (stillWhenCalm && Motion::Calm(world())) return;
     alpha += speed * 5.f * dt;
 }
 

@@ -9,6 +9,8 @@ class SpinEllipse : public sa::Component {
     float speed = 8.f;
     float alpha = 0.f;  // degrees along the ellipse
     float tilt = 45.f;  // degrees
+    // Decoration only: stays at its point of the ellipse while the player asks for calm motion.
+    bool stillWhenCalm = false;
 
   protected:
     void Update(float dt) override;

@@ -130,6 +130,35 @@ TEST(Movement, SpinEllipseAndAutoScrollAfterFixedFrames) {
     ExpectNear(scroll->transform().localPosition(), {5.f, 7.f, 0.f}, 1e-4f, "scroll");
 }
 
+// Decorative movers hold still where they are while calm motion is on, and go on from there when it
+// is off again; movers that are not decoration ignore the setting.
+TEST(Movement, DecorativeGlideAndSpinHoldStillUnderCalmMotion) {
+    sa::World world;
+    sa::GameObject* van = At(world, "Van", {0.f, 0.f, 0.f});
+    sa::GameObject* b = At(world, "B", {100.f, 0.f, 0.f});
+    auto* glide = van->AddComponent<InterpolatePoints>();
+    glide->pointB = b->handle();
+    glide->stillWhenCalm = true;
+    auto* spin = world.CreateObject("Moon")->AddComponent<SpinEllipse>();
+    spin->stillWhenCalm = true;
+    spin->tilt = 0.f;
+    sa::GameObject* plain = At(world, "Plain", {0.f, 0.f, 0.f});
+    auto* other = plain->AddComponent<InterpolatePoints>();
+    other->pointB = b->handle();
+
+    world.Frame(0.5f);  // 4 units along; the moon placed at alpha 0, then alpha 20
+    EXPECT_NEAR(van->transform().position().x, 4.f, 1e-4f);
+    world.SetReducedMotion(true);
+    Frames(world, 3, 0.5f);
+    EXPECT_NEAR(van->transform().position().x, 4.f, 1e-4f) << "held where it was";
+    EXPECT_FLOAT_EQ(spin->alpha, 20.f);
+    EXPECT_NEAR(plain->transform().position().x, 16.f, 1e-4f) << "not decoration: moves on";
+    world.SetReducedMotion(false);
+    world.Frame(0.5f);
+    EXPECT_NEAR(van->transform().position().x, 8.f, 1e-4f);
+    EXPECT_FLOAT_EQ(spin->alpha, 40.f);
+}
+
 TEST(Movement, ShakeRunsOnceAtATimeAndStopsAfterItsSeconds) {
     sa::Random::Default().Seed(7);
     sa::World world;
