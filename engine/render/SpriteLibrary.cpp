@@ -1,5 +1,6 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -12,6 +13,8 @@ namespace sa {
 namespace {
 // Sprite files are rasterized at twice their largest on-screen size; nothing honest is bigger.
 constexpr std::streamoff kMaxFileBytes = 64 << 20;
+// Signature and IHDR chunk.
+constexpr std::streamoff kHeaderBytes = 33;
 }  // namespace
 
 SpriteLibrary& SpriteLibrary::Default() {
@@ -19,9 +22,12 @@ SpriteLibrary& SpriteLibrary::Default() {
     return library;
 }
 
+SpriteLibrary::SpriteLibrary() : decoded_(std::make_shared<PictureCache>(kDecodedBudgetBytes)) {}
+
 void SpriteLibrary::SetRoot(std::string assetDir) {
     root_ = std::move(assetDir);
     loaded_.clear();
+    decoded_->Clear();
 }
 
 bool SpriteLibrary::IsAcceptableName(std::string_view name) {
@@ -56,15 +62,26 @@ std::shared_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
         Log::Warning("Sprite file of a bad size: " + name);
         return nullptr;
     }
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    // Only the header now: the size is all layout needs, and most art waits on screens not shown.
+    uint8_t head[kHeaderBytes] = {};
     in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    auto picture = in ? Png::Decode(bytes) : std::nullopt;
-    if (!picture || picture->Empty()) {
+    in.read(reinterpret_cast<char*>(head), std::min<std::streamoff>(size, kHeaderBytes));
+    const auto header = in ? Png::ReadHeader(head, static_cast<size_t>(in.gcount())) : std::nullopt;
+    if (!header) {
         Log::Warning("Sprite is not a readable picture: " + name);
         return nullptr;
     }
-    return std::make_shared<Sprite>(name, std::move(*picture));
+    auto decode = [path]() -> std::optional<Picture> {
+        std::ifstream file(path, std::ios::binary | std::ios::ate);
+        const std::streamoff bytesOnDisk = file ? static_cast<std::streamoff>(file.tellg()) : 0;
+        if (bytesOnDisk <= 0 || bytesOnDisk > kMaxFileBytes) return std::nullopt;
+        std::vector<uint8_t> bytes(static_cast<size_t>(bytesOnDisk));
+        file.seekg(0);
+        file.read(reinterpret_cast<char*>(bytes.data()), bytesOnDisk);
+        if (!file) return std::nullopt;
+        return Png::Decode(bytes);
+    };
+    return std::make_shared<Sprite>(name, header->width, header->height, std::move(decode), decoded_);
 }
 
 void SpriteLibrary::Add(const std::string& name, std::shared_ptr<Sprite> sprite) {
@@ -78,6 +95,7 @@ void SpriteLibrary::Add(const std::string& name, std::shared_ptr<Sprite> sprite)
 void SpriteLibrary::Clear() {
     loaded_.clear();
     added_.clear();
+    decoded_->Clear();
 }
 
 }  // namespace sa

@@ -22,6 +22,9 @@ class SpriteLibraryTest : public ::testing::Test {
         Write(dir_ / "assets" / "sprites" / "ui" / "coin.png", Png::Encode(p));
         Write(dir_ / "secret.png", Png::Encode(p));  // outside the folder
         Write(dir_ / "assets" / "sprites" / "broken.png", {1, 2, 3});
+        auto cut = Png::Encode(p);
+        cut.resize(40);  // a good header, the pixels cut off
+        Write(dir_ / "assets" / "sprites" / "cut.png", cut);
         library_.SetRoot((dir_ / "assets").string());
         sub_ = Log::Subscribe(
             [this](LogKind, const std::string& text, const std::string&) { lines_.push_back(text); });
@@ -79,4 +82,19 @@ TEST_F(SpriteLibraryTest, RunTimeSpritesFromPictures) {
     EXPECT_FLOAT_EQ(planet->worldSize().y, 5.12f);
     library_.Add("ui/coin", planet);
     EXPECT_EQ(library_.Get("ui/coin"), planet);
+}
+
+TEST_F(SpriteLibraryTest, PixelsAreDecodedOnFirstNeedAndABrokenBodyDrawsNothing) {
+    auto coin = library_.Get("ui/coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(library_.decoded().count(), 0u) << "the size comes from the header alone";
+    ASSERT_TRUE(coin->pixels());
+    EXPECT_EQ(library_.decoded().count(), 1u);
+
+    auto cut = library_.Get("cut");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->height(), 2);
+    EXPECT_FALSE(cut->pixels());
+    EXPECT_FALSE(cut->pixels());
+    EXPECT_EQ(lines_.size(), 1u) << "one line, not one a frame";
 }
