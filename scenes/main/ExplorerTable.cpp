@@ -72,8 +72,8 @@ sa::GameObject* BuildStrip(sa::World& world, sa::GameObject* parent) {
                                "No robots on a planet yet", type::kSmall - 8.f, palette::kTextSecondary, false,
                                sa::UiAlign::MiddleLeft);
     none->gameObject().AddComponent<game::TextTranslater>();
-    sa::Label* warn = AddLabel(MakeRect(o, "Warn", anchor::kRight, {-80.f, 0.f}, {116.f, 64.f}), "Pick a planet",
-                               type::kSmall - 6.f, palette::kMoney, true, sa::UiAlign::MiddleRight);
+    sa::Label* warn = AddLabel(MakeRect(o, "Warn", anchor::kRight, {-80.f, 0.f}, {140.f, 64.f}), "Pick a planet",
+                               type::kSmall - 8.f, palette::kMoney, true, sa::UiAlign::MiddleRight);
     warn->gameObject().AddComponent<game::TextTranslater>();
     // The ore map's button; the table binds it when it takes the strip.
     sa::GameObject* map = MakeRect(o, "Map", anchor::kRight, {-6.f, 0.f}, {kEntrySide, kEntrySide});

@@ -98,15 +98,34 @@ const Stop kStops[] = {
      "tap DepartmentUi/EnterButton\nwait 2.5\n"
      "tap Popups/LevelUp/Close\nwait 0.5\n"
      "tap ExtraterrestrialDepartment/MessagesConsole\nwait 1\n"},
-    // A single table bought in the observatory, behind the extraplanetary floor's dome, and its upgrades.
+    // The decryptor's offer with the ores it also costs, short of one.
+    {"ore-offer",
+     "tap AlienMessages/SafeArea/Panel/Close\nwait 1\n"
+     "set-int count_iron 12\nset-int count_silver 2\n"
+     "tap TableSlotsUi/ExtraterrestrialDepartmentTable1/Buy\nwait 0.5\n"
+     "tap ExtraterrestrialDepartment/Slots/Tables/ExtraterrestrialDepartmentTable1/PTAdd\nwait 1\n"},
     {"extraplanetary",
+     "tap TableShop/SafeArea/Dialog/Close\nwait 1\n"
      "tap HUD/SafeArea/BottomBar/Leave\nwait 2.5\n"
      "tap AgencyMap/Plot3\nwait 0.5\n"
      "tap DepartmentUi/DepartmentBuyDialog/Offers/ExtraplanetaryExploration/Price\nwait 0.5\n"
      "tap DepartmentUi/NewDepartment/Close\nwait 0.5\n"
      "tap AgencyMap/ExtraplanetaryExploration\nwait 0.5\n"
      "tap DepartmentUi/EnterButton\nwait 2.5\n"},
+    // A planet explorer's ore map, robots on a class C planet.
+    {"ore-map",
+     "tap TableSlotsUi/ExtraplanetaryExplorationTable1/Buy\nwait 0.5\n"
+     "tap ExtraplanetaryExplorationDepartment/Slots/Tables/ExtraplanetaryExplorationTable1/PTAdd\nwait 1\n"
+     "tap TableShop/SafeArea/Dialog/Offers/TPlanetExplorator/Buy\nwait 1\n"
+     "tap TableShop/SafeArea/NewTable/Close\nwait 1\n"
+     "set-string prop_current_featured_planet featured_planet2\n"
+     "set-string prop_robot_available_planets Azc=|{\"name\":\"Gliese-23456\",\"classNumber\":2,\"type\":\"planet\"}\n"
+     "wait 1.5\n"
+     "tap ExtraplanetaryExplorationDepartment/Slots/Tables/ExtraplanetaryExplorationTable1/TPlanetExplorator/"
+     "TableCanvas/TExpPanel/Map\nwait 1\n"},
+    // A single table bought in the observatory, behind the extraplanetary floor's dome, and its upgrades.
     {"single-table",
+     "tap OreMap/SafeArea/Dialog/Close\nwait 1\n"
      "tap ExtraplanetaryExplorationDepartment/ObservatoryDoor\nwait 1.5\n"
      "tap Observatory/TableSlot0\nwait 0.5\n"
      "tap SingleTableShop/SafeArea/Dialog/Offers/planet/Buy\nwait 0.5\n"
