@@ -37,10 +37,6 @@ const std::map<std::string, std::string> kNotPlacedYet = {
     {"EventOnInterval",
      "a scene event fired after a delay: no screen of ours has one; the begin screen's fade and the "
      "loading screen time themselves in their own rules"},
-    {"Opt_CompDisableOnStart",
-     "switches listed components off after their first frames: no component of ours runs only at start"},
-    {"PLAutoScroll",
-     "scrolls sideways at a steady speed: the news ticker, the only moving text, scrolls by its own rule"},
 };
 
 // Every class declared under a folder with its direct bases (bare names, namespaces dropped).

@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/util/Random.h"
 #include "game/presentation/tags/MultiTag.h"
 #include "game/presentation/visibility/DisableAfter.h"
@@ -128,6 +129,14 @@ TEST(Movement, SpinEllipseAndAutoScrollAfterFixedFrames) {
     scroll->transform().SetLocalPosition({1.f, 7.f, 0.f});
     Frames(world, 10, 0.05f);
     ExpectNear(scroll->transform().localPosition(), {5.f, 7.f, 0.f}, 1e-4f, "scroll");
+    // On the interface the element moves along its anchored position, which is where it is drawn.
+    sa::GameObject* strip = world.CreateObject("Strip");
+    auto* rt = strip->AddComponent<sa::RectTransform>();
+    rt->SetAnchoredPosition({-100.f, 20.f});
+    strip->AddComponent<PLAutoScroll>()->speed = 400.f;
+    Frames(world, 10, 0.05f);
+    EXPECT_NEAR(rt->anchoredPosition().x, 100.f, 1e-3f);
+    EXPECT_FLOAT_EQ(rt->anchoredPosition().y, 20.f);
 }
 
 // Decorative movers hold still where they are while calm motion is on, and go on from there when it
