@@ -3,12 +3,14 @@
 #include "engine/ui/VerticalLayout.h"
 #include "game/core/startup/BlackScreenTransition.h"
 #include "game/core/startup/DisableBeginScreen.h"
+#include "game/core/startup/EventOnInterval.h"
 #include "game/core/translation/LangButton.h"
 #include "game/core/translation/TextTranslater.h"
 #include "game/core/translation/Translation.h"
 #include "game/presentation/audio/AudioFade.h"
 #include "game/presentation/settings/SetImageIfFlatEarthTheme.h"
 #include "game/presentation/settings/ThemeButton.h"
+#include "game/presentation/visibility/EnableComponentAfter.h"
 #include "scenes/build/UiBuilder.h"
 #include "scenes/main/MainScene.h"
 #include "scenes/main/ThemeCard.h"
@@ -27,6 +29,18 @@ constexpr Language kLanguages[] = {
     {"pt-BR", "Português", "flag_pt"},
     {"es-ES", "Español", "flag_es"},
 };
+
+// The begin screen's buttons wake this long after they first show, about a reaction time: a tap the
+// player began while the loading screen was still up must not choose a language or skip the choices
+// on a screen they have not seen yet.
+constexpr float kWakeSeconds = 0.3f;
+
+void WakeLater(sa::Button* button) {
+    button->SetEnabled(false);
+    auto* wake = button->gameObject().AddComponent<game::EnableComponentAfter>();
+    wake->component = sa::Handle<sa::Component>(button);
+    wake->interval = kWakeSeconds;
+}
 
 }  // namespace
 
@@ -80,6 +94,21 @@ void BuildBeginScreen(sa::World& world) {
                         360.f)}) {
         card->SetActive(false);
     }
+    // Once the two themes have slid in, a line tells the player the choice is not final.
+    sa::GameObject* note = MakeRect(themes, "ThemeNote", anchor::kTop, {0.f, -384.f}, {800.f, 120.f});
+    sa::GameObject* noteText = MakeFill(note, "Text");
+    AddLabel(noteText, "You can change the theme later in Settings.", type::kSmall, palette::kTextSecondary)
+        ->gameObject()
+        .AddComponent<game::TextTranslater>();
+    noteText->SetActive(false);
+    auto* later = note->AddComponent<game::EventOnInterval>();
+    later->time = 1.2f;
+    later->startOnStart = true;
+    later->evnt.AddListener([text = noteText->handle()] {
+        if (sa::GameObject* t = text.get()) t->SetActive(true);
+    });
+    note->SetActive(false);
+
     sa::Button* play = MakeButton(themes, "Play", "Play", anchor::kBottom, {0.f, 60.f}, {480.f, 150.f});
     play->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
     play->gameObject().SetActive(false);
@@ -92,6 +121,7 @@ void BuildBeginScreen(sa::World& world) {
         MakeButton(screen, "Skip", "Skip", anchor::kBottomRight, {-48.f, 80.f}, {300.f, 132.f}, false);
     skip->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
     skip->gameObject().SetActive(false);
+    WakeLater(skip);
 
     sa::Handle<sa::Animator> animatorRef(animator);
     game::LangButton* first = nullptr;
@@ -103,6 +133,7 @@ void BuildBeginScreen(sa::World& world) {
         text->GetComponent<sa::RectTransform>()->SetAnchoredPosition({60.f, 0.f});
         AddImage(MakeRect(&b->gameObject(), "Flag", anchor::kLeft, {40.f, 0.f}, {120.f, 80.f}),
                  sa::Color::White(), lang.flag);
+        WakeLater(b);
         auto* lb = b->gameObject().AddComponent<game::LangButton>();
         lb->lenguage = lang.code;
         lb->skipButton = sa::Handle<sa::GameObject>(&skip->gameObject());

@@ -4,8 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/translation/TextTranslater.h"
+#include "game/core/store/Player.h"
 #include "game/presentation/settings/CharacterBuyButton.h"
+#include "game/presentation/settings/CharacterProvider.h"
 #include "game/presentation/settings/CharacterEntity.h"
+#include "game/presentation/visibility/DisableAfter.h"
 #include "scenes/build/UiBuilder.h"
 
 namespace scenes {
@@ -50,7 +53,8 @@ sa::GameObject* BuildCharacterAssets(sa::World& world) {
     return root;
 }
 
-void BuildCharacterShop(sa::GameObject* parent, sa::GameObject* overlay) {
+void BuildCharacterShop(sa::GameObject* parent, sa::GameObject* overlay, game::CharacterProvider* mascot,
+                        sa::GameObject* mascotNote) {
     // The notice after a purchase: the new face, and the way back to the panel.
     sa::GameObject* notice = MakeFill(overlay, "CharacterBought");
     AddImage(notice, sa::Color::Hex(0x0B1026, 0.7f))->SetRaycastTarget(true);
@@ -75,7 +79,20 @@ void BuildCharacterShop(sa::GameObject* parent, sa::GameObject* overlay) {
             MakeRect(parent, c.id, anchor::kTopLeft, {x, 0.f}, {kEntryWidth, kEntryHeight});
         x += kEntryWidth + 24.f;
         AddImage(entry, sa::Color::Hex(0x1B2A5C, 0.8f), "panel", 64.f)->SetRaycastTarget(true);
-        entry->AddComponent<sa::Button>();
+        auto* press = entry->AddComponent<sa::Button>();
+        // Runs before the entry's own click (added when it first starts): an owned character is
+        // about to be chosen.
+        press->onClick.AddListener([id = std::string(c.id), shown = sa::Handle<game::CharacterProvider>(mascot),
+                                    note = mascotNote->handle()] {
+            const game::CharacterProvider* m = shown.get();
+            sa::GameObject* n = note.get();
+            if (!m || !n || !game::Player::IsUnlocked(id) || m->oldCharVal == id) return;
+            if (n->activeSelf()) {
+                if (auto* hide = n->GetComponent<game::DisableAfter>()) hide->DisableNow();
+            } else {
+                n->SetActive(true);
+            }
+        });
         sa::Image* icon = AddImage(MakeRect(entry, "Icon", anchor::kTop, {0.f, -16.f}, {170.f, 170.f}),
                                    sa::Color::White(), std::string(c.sprite) + "_a");
         auto label = [&](const char* name, float y, const sa::Color& color, float size) {

@@ -22,6 +22,7 @@
 #include "game/presentation/settings/SettingPanelSlide.h"
 #include "game/presentation/settings/SettingToggle.h"
 #include "game/presentation/settings/ThemeButton.h"
+#include "game/presentation/visibility/DisableAfter.h"
 #include "scenes/build/UiBuilder.h"
 #include "scenes/main/CharacterShop.h"
 #include "scenes/main/MainSceneParts.h"
@@ -202,7 +203,16 @@ void BuildSettingsPanel(sa::World& world) {
 
     AddHeading(panel, "CharactersHeading", "Characters", -864.f);
     sa::GameObject* shop = MakeRect(panel, "Characters", anchor::kTop, {0.f, -928.f}, {kInner, 360.f});
-    BuildCharacterShop(shop, safe);
+    // Said for a few seconds after a new choice, beside the heading (and with it on the first page).
+    sa::GameObject* note =
+        MakeRect(panel->Find("CharactersHeading"), "MascotNote", anchor::kTopRight, {0.f, 16.f}, {620.f, 76.f});
+    Translated(AddLabel(note, "Your mascot changes the next time you open Settings.", type::kSmall, palette::kXp,
+                        false, sa::UiAlign::MiddleRight));
+    auto* hide = note->AddComponent<game::DisableAfter>();
+    hide->time = 4.f;
+    hide->onStart = false;  // shown only by a choice, and timed from each showing
+    note->SetActive(false);
+    BuildCharacterShop(shop, safe, provider, note);
 
     // Two pages in one panel: the game's look and the agency's characters, then the options.
     sa::GameObject* options = BuildOptionsPage(panel);
@@ -227,7 +237,11 @@ void BuildSettingsPanel(sa::World& world) {
         showPage(!(o && o->activeSelf()));
     });
     showPage(false);
-    panel->AddComponent<game::EventOnEnable>()->eventOnEnable.AddListener([showPage] { showPage(false); });
+    // A panel opened again shows the new mascot, so the note about it has said its piece.
+    panel->AddComponent<game::EventOnEnable>()->eventOnEnable.AddListener([showPage, noteRef = note->handle()] {
+        showPage(false);
+        if (sa::GameObject* n = noteRef.get()) n->SetActive(false);
+    });
 
     sa::Button* close =
         MakeButton(panel, "Close", "Close", anchor::kTopRight, {-210.f, -36.f}, {210.f, 100.f}, false);

@@ -29,14 +29,6 @@ namespace fs = std::filesystem;
 // not exist for the player: place it where the game uses it, or remove it. Scene rules are placed
 // with the screens that need them.
 const std::map<std::string, std::string> kNotPlacedYet = {
-    {"DisableAfter",
-     "hides a notice a set time after it shows: ours close when the player closes them, with their "
-     "panels, or by the timers of their own rules, none by a bare delay"},
-    {"EnableComponentAfter",
-     "wakes a component after a delay: no component of ours starts late (delays run in the rules' timers)"},
-    {"EventOnInterval",
-     "a scene event fired after a delay: no screen of ours has one; the begin screen's fade and the "
-     "loading screen time themselves in their own rules"},
 };
 
 // Every class declared under a folder with its direct bases (bare names, namespaces dropped).
