@@ -203,11 +203,11 @@ void BuildSettingsPanel(sa::World& world) {
 
     AddHeading(panel, "CharactersHeading", "Characters", -864.f);
     sa::GameObject* shop = MakeRect(panel, "Characters", anchor::kTop, {0.f, -928.f}, {kInner, 360.f});
-    // Said for a few seconds after a new choice, beside the heading (and with it on the first page).
+    // Said for a few seconds after a new choice, in the strip under the characters (it belongs to the
+    // heading, so it goes with the first page).
     sa::GameObject* note =
-        MakeRect(panel->Find("CharactersHeading"), "MascotNote", anchor::kTopRight, {0.f, 16.f}, {620.f, 76.f});
-    Translated(AddLabel(note, "Your mascot changes the next time you open Settings.", type::kSmall, palette::kXp,
-                        false, sa::UiAlign::MiddleRight));
+        MakeRect(panel->Find("CharactersHeading"), "MascotNote", anchor::kTop, {0.f, -426.f}, {kInner, 42.f});
+    Translated(AddLabel(note, "Your mascot changes the next time you open Settings.", type::kSmall, palette::kXp));
     auto* hide = note->AddComponent<game::DisableAfter>();
     hide->time = 4.f;
     hide->onStart = false;  // shown only by a choice, and timed from each showing
