@@ -53,6 +53,12 @@ constexpr const char* kKinds[] = {"TAsteroidFinder", "TPlanetFinder", "TGalaxyFi
 
 }  // namespace
 
+std::vector<std::string> LateGame::Floors() {
+    std::vector<std::string> codes;
+    for (const Floor& floor : kFloors) codes.emplace_back(floor.code);
+    return codes;
+}
+
 LateGame& LateGame::Get() {
     static LateGame game;
     return game;

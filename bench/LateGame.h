@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace sa {
 class Runtime;
@@ -23,6 +24,9 @@ class LateGame {
     void EnterDepartment(const std::string& code);
     void LeaveToMap();
     bool inDepartment() const { return !current_.empty(); }
+
+    // The departments' codes, in the map's plot order.
+    static std::vector<std::string> Floors();
 
     int tables() const { return tables_; }
     int upgradesBought() const { return upgrades_; }

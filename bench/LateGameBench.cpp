@@ -1,11 +1,14 @@
 // The late game (every department, slot, table and upgrade, bubbles live): the logic frame on a
 // department floor and on the map, one game hour headless, drawing against the same frame's SDL calls
-// replayed raw, and peak memory. Targets: frame <= 45 us in a department and less on the map, an hour
+// replayed raw, peak memory, and what stays resident once every floor has been drawn. Targets: frame <= 45 us in a department and less on the map, an hour
 // <= 10 s, drawing <= 1.1x the replay, peak RSS <= 150 MB.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -19,6 +22,7 @@
 #include "engine/driver/Runtime.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextRenderer.h"
 
 namespace {
@@ -29,6 +33,16 @@ double PeakRssMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// Resident now, from /proc (the peak above stays at the process's worst moment so far).
+double CurrentRssMb() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 void Describe(benchmark::State& state, bench::LateGame& game) {
@@ -130,5 +144,43 @@ BENCHMARK(BM_LateGameDraw)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+namespace {
+
+// Every floor and then the map drawn on one lasting renderer, as a window shows them to a player who
+// walks through the whole agency: what stays resident once all their art has been on screen.
+void BM_LateGameTour(benchmark::State& state) {
+    auto& game = bench::LateGame::Get();
+    // As in a window, whose renderer keeps its textures: decoded pixels are let go once uploaded.
+    auto& decoded = sa::SpriteLibrary::Default().decoded();
+    const size_t oldBudget = decoded.budget();
+    decoded.SetBudget(0);
+    const int width = 1080, height = 1920;
+    auto renderer = sa::SdlRenderer::Headless(width, height);
+    auto& drawing = sa::RenderSystem::Default();
+    sa::World& world = game.runtime().world();
+    // The player taps at the game's own screen size; only the drawing is at the renderer's.
+    auto draw = [&] {
+        const int oldWidth = sa::Screen::width(), oldHeight = sa::Screen::height();
+        sa::Screen::SetSize(width, height);
+        drawing.RenderFrame(world, *renderer);
+        sa::Screen::SetSize(oldWidth, oldHeight);
+    };
+    for (auto _ : state) {
+        for (const std::string& code : bench::LateGame::Floors()) {
+            game.EnterDepartment(code);
+            draw();
+        }
+        game.LeaveToMap();
+        draw();
+    }
+    state.counters["rss_mb"] = CurrentRssMb();
+    state.counters["decoded_mb"] = static_cast<double>(decoded.bytes()) / (1024.0 * 1024.0);
+    decoded.SetBudget(oldBudget);
+    Describe(state, game);
+}
+BENCHMARK(BM_LateGameTour)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

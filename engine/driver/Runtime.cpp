@@ -110,6 +110,9 @@ bool Runtime::Open(std::string& error, int& exitStatus) {
     clips_ = std::make_unique<ClipLibrary>(*audio_, assets_.assetDir + "/sounds",
                                            [](std::string line) { Log::Warning(line); });
     SpriteLibrary::Default().SetRoot(assets_.assetDir);
+    // A window's renderer keeps every texture it is given, so decoded pixels are not needed again
+    // there; headless runs draw each screenshot on a fresh renderer and keep them for the next one.
+    SpriteLibrary::Default().decoded().SetBudget(options_.headless ? SpriteLibrary::kDecodedBudgetBytes : 0);
     if (!assets_.fontRegular.empty()) FontLibrary::Default().SetPaths(assets_.fontRegular, assets_.fontBold);
 
     if (options_.headless) {
