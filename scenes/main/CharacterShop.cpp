@@ -86,8 +86,10 @@ void BuildCharacterShop(sa::GameObject* parent, sa::GameObject* overlay, game::C
                                     note = mascotNote->handle()] {
             const game::CharacterProvider* m = shown.get();
             sa::GameObject* n = note.get();
-            if (!m || !n || !game::Player::IsUnlocked(id) || m->oldCharVal == id) return;
-            if (n->activeSelf()) {
+            if (!m || !n || !game::Player::IsUnlocked(id)) return;
+            if (m->oldCharVal == id) {
+                n->SetActive(false);  // back to the one on show: nothing will change
+            } else if (n->activeSelf()) {
                 if (auto* hide = n->GetComponent<game::DisableAfter>()) hide->DisableNow();
             } else {
                 n->SetActive(true);
