@@ -328,7 +328,7 @@ void BuildRocketPadPlace(sa::World& world) {
     expedition->satelliteLaunchExpeditionTimer = sa::Handle<sa::Label>(
         AddLabel(MakeFill(chip, "Time"), game::ExpeditionManager::kIdle, type::kBody, palette::kPrimary, true));
     // Over the erector while a bought rocket waits there for its tap; it lets taps through to it.
-    sa::GameObject* ready = OverPlace(padUi, "ReadySign", pad.place, {1.25f, 0.32f, 0.f}, {300.f, 64.f});
+    sa::GameObject* ready = OverPlace(padUi, "ReadySign", pad.place, {1.05f, 0.32f, 0.f}, {300.f, 64.f});
     AddImage(ready, palette::kSpaceDeep.WithAlpha(0.75f), "panel", 24.f)->SetRaycastTarget(false);
     Translated(AddLabel(MakeFill(ready, "Text"), "Ready to launch", type::kSmall, palette::kMoney, true));
     ready->SetActive(false);

@@ -164,6 +164,8 @@ const Stop kStops[] = {
      "tap RocketBuilderUi/RocketTutorial/Close\nwait 0.5\n"
      "drag 450 1770 540 1152 0.4\nwait 0.2\ndrag 270 1770 540 1056 0.4\nwait 0.2\n"
      "drag 630 1770 540 960 0.4\nwait 0.5\n"},
+    // The palette's drawer shut, then the flight (which opens it) with the ring over its target.
+    {"rocket-drawer", "tap RocketBuilderUi/SafeArea/Actions/PaletteSwitch\nwait 0.5\n"},
     {"rocket-flight", "tap RocketBuilderUi/SafeArea/Actions/Test\nwait 3\n"},
 };
 

@@ -202,14 +202,25 @@ TEST_F(LaunchStockTest, APadLaunchRunsItsTimingAndTheExpeditionBlocksTheShop) {
     Run(pad->counter + 2 * kFrame);
     EXPECT_TRUE(rocket->init);
     EXPECT_FALSE(pad->rotate);
-    const sa::Vec3 start = rocket->transform().localPosition();
+    int liftOffs = 0;
+    rocket->onLiftOff.AddListener([&liftOffs] { ++liftOffs; });
+    const sa::Vec3 start = rocket->transform().position();
     Run(2.9f);
     EXPECT_FALSE(rocket->canFly);
-    EXPECT_EQ(rocket->transform().localPosition().y, start.y);
+    EXPECT_EQ(rocket->transform().position().y, start.y);
+    EXPECT_EQ(liftOffs, 0);
     Run(0.2f);
     EXPECT_TRUE(rocket->canFly);
+    EXPECT_EQ(liftOffs, 1);
+    // Straight up in the world, though it still lies on the turned arm here, to yOffset above where
+    // it stood; there it is out of sight and leaves the scene.
+    Run(0.1f);
+    EXPECT_GT(rocket->transform().position().y, start.y);
+    EXPECT_NEAR(rocket->transform().position().x, start.x, 1e-3f);
     Run(1.f);
-    EXPECT_GT(rocket->transform().localPosition().y, start.y);
+    EXPECT_EQ(liftOffs, 1);
+    EXPECT_NEAR(rocket->transform().position().y, start.y + rocket->yOffset, 1e-3f);
+    EXPECT_FALSE(rocket->gameObject().activeSelf());
 
     // 3:02 from the tap, the expedition ends.
     while (ExpeditionManager::Running() && clock < 400.f) Run(kFrame);
@@ -226,8 +237,14 @@ TEST_F(LaunchStockTest, ARocketPutBackOnThePadWaitsForItsCountdown) {
     rocket->canFly = true;
     rocket->force = 50.f;
     rocket->counter = 9.f;
+    // The scene puts it back onto the arm first: the position set is the arm's.
+    sa::Vec3 whenPutBack{-1.f, -1.f, -1.f};
+    rocket->onPutOnPad.AddListener([this, &whenPutBack] { whenPutBack = rocket->transform().localPosition(); });
+    rocket->transform().SetLocalEulerZ(30.f);
     offers[0]->Buy();
     standing[0]->Use();
+    EXPECT_EQ(whenPutBack, sa::Vec3{});
+    EXPECT_EQ(rocket->transform().localEulerZ(), 0.f);
     EXPECT_FALSE(rocket->init);
     EXPECT_FALSE(rocket->canFly);
     EXPECT_EQ(rocket->force, 0.f);
