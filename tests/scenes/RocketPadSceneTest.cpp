@@ -22,6 +22,7 @@ const char* kRocketOnThePad =
     "set-int prop_did_welcome_tutorial 1\n"
     "set-int prop_did_department_tutorial 1\n"
     "set-int prop_did_sell_tutorial 1\n"
+    "set-int prop_level 2\n"  // the pad opens at level 2
     "set-int prop_did_rocket_tutorial 1\n"
     "tap BeginCanvas/SwitchTheme/Content/ThemeChoiceGroup/Play\n"
     "wait 2.5\n"
