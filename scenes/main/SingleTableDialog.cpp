@@ -51,6 +51,10 @@ game::UpgradeDialog::Row BuildRow(sa::World& world, sa::GameObject* panel, const
     return row;
 }
 
+void Translated(game::PressButton* button) {
+    button->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
+}
+
 sa::Label* Figure(sa::GameObject* panel, const char* name, float top) {
     return AddLabel(MakeRect(panel, name, anchor::kTop, {0.f, top}, {kRowWidth, kFigureHeight}), "", type::kBody,
                     palette::kTextSecondary, false, sa::UiAlign::MiddleLeft);
@@ -80,14 +84,47 @@ void BuildSingleTableDialog(sa::World& world, const std::map<std::string, std::s
     dialog->speedqi = BuildRow(world, panel, "Speed", "Staff speed", kRowsTop);
     dialog->revenueMultiplier = BuildRow(world, panel, "RevenueMultiplier", "Revenue", kRowsTop - kRowHeight - kRowGap);
 
-    game::PressButton* close =
-        MakePressButton(panel, "Close", "Close", anchor::kBottom, {0.f, 28.f}, {360.f, 132.f}, false);
-    close->gameObject().Find("Text")->AddComponent<game::TextTranslater>();
+    sa::GameObject* foot = MakeRect(panel, "Foot", anchor::kBottom, {0.f, 28.f}, {kRowWidth, 150.f});
+    game::PressButton* remove =
+        MakePressButton(foot, "Remove", "Remove table", anchor::kLeft, {0.f, 0.f}, {430.f, 132.f}, false);
+    Translated(remove);
+    remove->gameObject().GetComponent<sa::Image>()->SetColor(palette::kWarning);
+    game::PressButton* close = MakePressButton(foot, "Close", "Close", anchor::kRight, {0.f, 0.f}, {260.f, 132.f}, false);
+    Translated(close);
     dialog->closeButton = sa::Handle<game::PressButton>(close);
 
-    // Closed by any way (another panel opening included), the dialog lets go of its table and the camera.
+    // Removing costs a little and loses the upgrades: the foot asks first.
+    sa::GameObject* confirm = MakeRect(foot, "Confirm", anchor::kCenter, {0.f, 0.f}, {kRowWidth, 150.f});
+    AddPanel(confirm);
+    AddLabel(MakeRect(confirm, "Question", anchor::kLeft, {24.f, 0.f}, {420.f, 132.f}),
+             "Remove this table? It costs 100 and its upgrades are lost.", type::kSmall, palette::kText, false,
+             sa::UiAlign::MiddleLeft)
+        ->gameObject()
+        .AddComponent<game::TextTranslater>();
+    game::PressButton* yes = MakePressButton(confirm, "Yes", "Remove", anchor::kRight, {-250.f, 0.f}, {230.f, 132.f}, false);
+    yes->gameObject().GetComponent<sa::Image>()->SetColor(palette::kWarning);
+    Translated(yes);
+    game::PressButton* no = MakePressButton(confirm, "No", "Keep", anchor::kRight, {-8.f, 0.f}, {230.f, 132.f}, false);
+    Translated(no);
+    confirm->SetActive(false);
+    sa::Handle<sa::GameObject> confirmRef(confirm), removeRef(&remove->gameObject()), closeRef(&close->gameObject());
+    auto asking = [confirmRef, removeRef, closeRef](bool on) {
+        if (sa::GameObject* o = confirmRef.get()) o->SetActive(on);
+        if (sa::GameObject* o = removeRef.get()) o->SetActive(!on);
+        if (sa::GameObject* o = closeRef.get()) o->SetActive(!on);
+    };
     sa::Handle<game::UpgradeDialog> ref(dialog);
-    panel->AddComponent<game::EventOnDisable>()->eventOnDisable.AddListener([ref] {
+    remove->onClick.AddListener([asking] { asking(true); });
+    no->onClick.AddListener([asking] { asking(false); });
+    yes->onClick.AddListener([ref, asking] {
+        asking(false);
+        if (game::UpgradeDialog* d = ref.get()) d->Disassemble();
+    });
+
+    // Closed by any way (another panel opening included), the dialog lets go of its table and the
+    // camera, and asks nothing until Remove is pressed again.
+    panel->AddComponent<game::EventOnDisable>()->eventOnDisable.AddListener([ref, asking] {
+        asking(false);
         if (game::UpgradeDialog* d = ref.get(); d && d->IsOpen()) d->Hide();
     });
     GuardPanel(panel, "SingleTableUpgradeDialog");

@@ -132,6 +132,7 @@ const Stop kStops[] = {
      "tap SingleTableShop/SafeArea/Earn/Close\nwait 0.5\n"
      "tap Observatory/Table0\nwait 0.5\n"
      "tap SingleTableDialog/SafeArea/Panel/RevenueMultiplier/Price\nwait 1\n"},
+    {"single-table-remove", "tap SingleTableDialog/SafeArea/Panel/Foot/Remove\nwait 0.5\n"},
     // The corporations' town, south of the department plots.
     {"town",
      "tap HUD/SafeArea/BottomBar/Leave\nwait 2\n"

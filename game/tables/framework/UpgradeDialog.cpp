@@ -171,6 +171,24 @@ void UpgradeDialog::UpgradeRevenueMultiplier() {
     RefreshQIUpgradeButton();
 }
 
+void UpgradeDialog::Disassemble() {
+    Table* table = selectedTable.get();
+    if (!table) return;
+    bool paid = false;
+    Player::Transaction(kDisassemblePrice, [&] { paid = true; }, {});
+    if (!paid) return;
+    if (SubtractMoney* subtract = SubtractMoney::GetSubtractMoney()) subtract->Subtract(kDisassemblePrice);
+    Hide();
+    if (sa::GameObject* timerObject = table->findingPlanetTimer.get()) {
+        if (auto* timer = timerObject->GetComponent<FindingPlanetTimer>()) timer->tableData.reset();
+        timerObject->SetActive(false);
+    }
+    SingleTableStore::DeleteTableData(table->id);
+    // Still enabled, the table would unlock itself again on its next frame.
+    table->isEnabled = false;
+    table->Set();
+}
+
 void UpgradeDialog::Bought(Row& row, std::int32_t cost, const std::string& newValue) {
     if (SubtractMoney* subtract = SubtractMoney::GetSubtractMoney()) subtract->Subtract(cost);
     PressButton* button = row.button.get();

@@ -48,6 +48,7 @@ class UpgradeDialog : public sa::Component {
     std::map<std::string, std::string> typeNames;  // English name of each kind of table
     sa::Handle<Table> selectedTable;
     std::int32_t price = 1000;  // base price of both upgrades
+    static constexpr std::int32_t kDisassemblePrice = 100;
 
     static UpgradeDialog* GetUpgradeDialog(sa::World& world);
 
@@ -61,6 +62,8 @@ class UpgradeDialog : public sa::Component {
     void RefreshQIUpgradeButton();
     void UpgradeSpeedqi();
     void UpgradeRevenueMultiplier();
+    // Pays to take the table away: its record and upgrades go, its plus sign comes back.
+    void Disassemble();
 
     // The record shown: the one the table's timer runs on, read (or made afresh) when it has none.
     TableData* Record();

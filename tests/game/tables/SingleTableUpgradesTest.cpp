@@ -210,3 +210,40 @@ TEST_F(SingleTableUpgradesTest, UnreadableRecordReadsAsAFreshOneOfItsKind) {
         Restart();
     }
 }
+
+// Taking a table away costs 100 and forgets it, upgrades included; the same place takes a new table
+// that starts from the first levels, and a restart brings back neither.
+TEST_F(SingleTableUpgradesTest, DisassemblingPaysForgetsTheTableAndLetsANewOneStartAfresh) {
+    BuyPlanetTable();
+    dialog->Show(*table);
+    Player::SetMoney(1100);
+    dialog->UpgradeSpeedqi();
+    Player::SetMoney(99);
+    dialog->Disassemble();  // short: nothing happens
+    EXPECT_TRUE(Player::IsUnlocked(kId));
+    EXPECT_TRUE(dialog->IsOpen());
+    Player::SetMoney(100);
+    dialog->Disassemble();
+    EXPECT_EQ(Player::GetMoney(), 0);
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_FALSE(dialog->dialog->activeSelf());
+    Frames(2);
+    EXPECT_FALSE(Player::IsUnlocked(kId));
+    EXPECT_FALSE(table->isEnabled);
+    EXPECT_FALSE(SingleTableStore::GetTableData(kId));
+    EXPECT_FALSE(table->findingPlanetTimer->activeSelf());
+
+    BuyPlanetTable();
+    Frames(2);
+    EXPECT_TRUE(table->isEnabled);
+    ASSERT_TRUE(Timer()->tableData);
+    EXPECT_EQ(Timer()->tableData->upgrades.speedqi, 1.f);
+    EXPECT_TRUE(table->findingPlanetTimer->activeSelf());
+    dialog->Show(*table);
+    Player::SetMoney(100);
+    dialog->Disassemble();
+    Restart();
+    Frames(2);
+    EXPECT_EQ(Timer(), nullptr);
+    EXPECT_FALSE(table->isEnabled);
+}
