@@ -27,6 +27,9 @@ struct AnimClip {
     bool activateAtStart = false;  // switch the object on when the clip starts
     bool deactivateAtEnd = false;  // and off when it ends
     bool loop = false;
+    // With calm motion its moves land at once (and its calls come at once): for a slide that only
+    // carries something out of the way.
+    bool settleWhenCalm = false;
 
     static float Sample(const std::vector<Key>& keys, float t);
     // The clips the game's screens name: Open/Show, Close/Hide, Play, Run, Subtract, CloseLanguage,

@@ -49,6 +49,12 @@ void Animator::Play(const AnimClip& clip) {
     clip_ = std::move(copy);
     // Calm motion: no growing and shrinking on the way, the clip's last scale at once.
     if (world().reducedMotion() && clip_.scale.size() > 1) clip_.scale = {{0.f, clip_.scale.back().value}};
+    if (world().reducedMotion() && clip_.settleWhenCalm) {
+        for (std::vector<AnimClip::Key>* keys : {&clip_.offsetX, &clip_.offsetY})
+            if (keys->size() > 1) *keys = {{0.f, keys->back().value}};
+        for (AnimClip::Event& e : clip_.events) e.time = 0.f;
+        clip_.duration = 0.f;
+    }
     std::stable_sort(clip_.events.begin(), clip_.events.end(),
                      [](const AnimClip::Event& a, const AnimClip::Event& b) { return a.time < b.time; });
     CaptureRest();

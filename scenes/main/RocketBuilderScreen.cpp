@@ -288,10 +288,12 @@ void BuildPaletteDrawer(sa::GameObject* palette, sa::GameObject* row, game::Rock
     sa::AnimClip lower;
     lower.duration = kDrawerSeconds;
     lower.offsetY = {{0.f, 0.f}, {kDrawerSeconds, -kDrawerDrop}};
+    lower.settleWhenCalm = true;
     rowMotion->AddClip("Lower", lower);
     sa::AnimClip raise;
     raise.duration = kDrawerSeconds;
     raise.offsetY = {{0.f, -kDrawerDrop}, {kDrawerSeconds, 0.f}};
+    raise.settleWhenCalm = true;
     rowMotion->AddClip("Raise", raise);
 
     sa::Handle<sa::Animator> rowRef(rowMotion);
@@ -300,6 +302,7 @@ void BuildPaletteDrawer(sa::GameObject* palette, sa::GameObject* row, game::Rock
     shut.duration = kDrawerSeconds;
     shut.offsetY = {{0.f, 0.f}, {kDrawerSeconds, -kDrawerDrop}};
     shut.deactivateAtEnd = true;
+    shut.settleWhenCalm = true;
     shut.events.push_back({0.f, [rowRef, icon] {
                                if (sa::Animator* a = rowRef.get()) a->SetTrigger("Lower");
                                if (sa::Image* i = icon.get()) i->SetSprite("icon_drawer_up");
@@ -309,6 +312,7 @@ void BuildPaletteDrawer(sa::GameObject* palette, sa::GameObject* row, game::Rock
     open.duration = kDrawerSeconds;
     open.offsetY = {{0.f, -kDrawerDrop}, {kDrawerSeconds, 0.f}};
     open.activateAtStart = true;
+    open.settleWhenCalm = true;
     open.events.push_back({0.f, [rowRef, icon] {
                                if (sa::Animator* a = rowRef.get()) a->SetTrigger("Raise");
                                if (sa::Image* i = icon.get()) i->SetSprite("icon_drawer_down");

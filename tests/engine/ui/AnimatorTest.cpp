@@ -71,6 +71,38 @@ TEST_F(AnimatorTest, CustomClipsCallTheirEventsOnTimeAndRestartFromTheStart) {
     EXPECT_FALSE(anim->SetTrigger("NoSuchClip"));
 }
 
+// A slide out of the way: over its duration, or at once with calm motion.
+TEST_F(AnimatorTest, ASlideSettledWhenCalmLandsAtOnceWithCalmMotion) {
+    GameObject* drawer = Box("Drawer", {540.f, 150.f}, {1080.f, 300.f});
+    auto* anim = drawer->AddComponent<Animator>();
+    int calls = 0;
+    AnimClip shut;
+    shut.duration = 0.25f;
+    shut.offsetY = {{0.f, 0.f}, {0.25f, -300.f}};
+    shut.deactivateAtEnd = true;
+    shut.settleWhenCalm = true;
+    shut.events = {{0.2f, [&] { ++calls; }}};
+    anim->AddClip("Shut", shut);
+    auto* rect = drawer->GetComponent<RectTransform>();
+
+    for (const bool calm : {false, true}) {
+        world.SetReducedMotion(calm);
+        drawer->SetActive(true);
+        calls = 0;
+        ASSERT_TRUE(anim->SetTrigger("Shut"));
+        EXPECT_NEAR(rect->anchoredPosition().y, calm ? -150.f : 150.f, 1e-3f) << calm;
+        EXPECT_EQ(calls, calm ? 1 : 0) << calm;
+        Frame();
+        EXPECT_EQ(drawer->activeSelf(), !calm) << calm;
+        if (!calm) {
+            EXPECT_NEAR(rect->anchoredPosition().y, 150.f - 300.f / 15.f, 1e-3f);
+        }
+        for (int i = 0; i < 20; ++i) Frame();
+        EXPECT_FALSE(drawer->activeSelf()) << calm;
+        EXPECT_EQ(calls, 1) << calm;
+    }
+}
+
 TEST_F(AnimatorTest, AlphaFadeRunsOverItsDurationOrAtOnce) {
     GameObject* black = Box("Black", {540.f, 960.f}, {1080.f, 1920.f});
     auto* group = black->AddComponent<CanvasGroup>();
