@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #if __has_include(<valgrind/callgrind.h>)
@@ -162,10 +163,15 @@ void BM_LateGameTour(benchmark::State& state) {
     auto& drawing = sa::RenderSystem::Default();
     sa::World& world = game.runtime().world();
     // The player taps at the game's own screen size; only the drawing is at the renderer's.
+    // The first frame of a screen decodes and uploads its pictures: the slowest such frame is kept.
+    double slowestFirstFrame = 0.0;
     auto draw = [&] {
         const int oldWidth = sa::Screen::width(), oldHeight = sa::Screen::height();
         sa::Screen::SetSize(width, height);
+        const auto start = std::chrono::steady_clock::now();
         drawing.RenderFrame(world, *renderer);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        slowestFirstFrame = std::max(slowestFirstFrame, took.count());
         sa::Screen::SetSize(oldWidth, oldHeight);
     };
     for (auto _ : state) {
@@ -177,6 +183,7 @@ void BM_LateGameTour(benchmark::State& state) {
         draw();
     }
     state.counters["rss_mb"] = CurrentRssMb();
+    state.counters["slowest_first_frame_ms"] = slowestFirstFrame * 1e3;
     state.counters["decoded_mb"] = static_cast<double>(decoded.bytes()) / (1024.0 * 1024.0);
     decoded.SetBudget(oldBudget);
     Describe(state, game);
