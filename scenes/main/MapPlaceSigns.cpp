@@ -1,7 +1,8 @@
 // What the agency map tells about its places, over the buildings their own parts put there: each
 // place's name under it, a builder's hoarding with the level it opens at over a place the agency has
 // not reached yet, a "new" badge until the player first opens a place, and the meteor defence's dome
-// over the services building once the agency owns it.
+// over the services building once the agency owns it. The observatory, entered from the
+// extraplanetary floor, gets its name there.
 #include <string>
 
 #include "engine/core/Log.h"
@@ -35,6 +36,8 @@ constexpr float kCanvasUnit = 0.01f;
 // A place's name sits on a plate across the foot of its building.
 constexpr float kNameBelow = 1.2f;
 constexpr sa::Vec2 kNamePlate{360.f, 44.f};
+constexpr float kObservatoryNameBelow = 0.9f;
+constexpr sa::Vec2 kObservatoryPlate{240.f, 44.f};
 // The hoarding covers the lower half of a 4.2 x 2.8 building, its sign plate in the middle.
 constexpr sa::Vec2 kHoardingAt{0.f, -0.38f};
 constexpr sa::Vec2 kSignTextAt{0.26f, -0.615f};
@@ -69,6 +72,19 @@ void BuildNames(sa::World& world, sa::GameObject* map) {
         name->SetMinFontSize(26.f);
         name->gameObject().AddComponent<game::TextTranslater>();
     }
+}
+
+// The observatory is entered from the extraplanetary floor's dome: its name under the dome, on the
+// floor's own layer.
+void BuildObservatoryName(sa::World& world) {
+    sa::GameObject* door = world.FindPath("ExtraplanetaryExplorationDepartment/ObservatoryDoor");
+    if (!door) return;
+    const sa::Vec3 at = door->transform().position() + sa::Vec3{0.f, -kObservatoryNameBelow, 0.f};
+    sa::GameObject* layer = WorldLayer(world, "ObservatoryName", door->parent(), at, kObservatoryPlate);
+    AddImage(layer, palette::kSpaceDeep.WithAlpha(0.78f), "panel", 22.f)->SetRaycastTarget(false);
+    sa::Label* name = AddLabel(MakeFill(layer, "Name", 4.f), "Observatory", type::kSmall, palette::kText, true);
+    name->SetMinFontSize(26.f);
+    name->gameObject().AddComponent<game::TextTranslater>();
 }
 
 void BuildLock(sa::World& world, sa::GameObject* map, const MapPlace& p) {
@@ -134,6 +150,7 @@ void BuildMapPlaceSigns(sa::World& world) {
         BuildBadge(world, map, rules, p);
     }
     BuildDefenceDome(world, map, rules);
+    BuildObservatoryName(world);
 }
 
 // After every place's own part has put its building on the map.

@@ -13,7 +13,7 @@ namespace {
 // its sentence would read in English).
 TEST(MapPlaceSigns, EveryPlaceOnceWithItsNameAndLevelSignInEveryLanguage) {
     std::set<std::string> objects;
-    std::vector<std::string> sentences = {"Reach the level on its sign to open this place."};
+    std::vector<std::string> sentences = {"Reach the level on its sign to open this place.", "Observatory"};
     for (const scenes::MapPlace& p : scenes::kMapPlaces) {
         EXPECT_TRUE(objects.insert(p.object).second) << p.object << " twice";
         EXPECT_GE(p.level, 1) << p.object;
