@@ -107,6 +107,7 @@ void Table::CreateFindingPlanetTimer() {
 }
 
 void Table::OnTap() {
+    if (!isEnabled) return;  // not bought: its plus sign sells it, and there is nothing to upgrade
     if (auto* dialog = world().services().Get<ISingleTableDialog>())
         dialog->Open(*this);
     else

@@ -15,8 +15,9 @@ void UpgradeDialogLink::Open(Table& table) {
         sa::Log::Warning("No single-table upgrade dialog in the scene for table " + table.id);
         return;
     }
-    if (CameraFocus* focus = CameraFocus::GetCameraFocus()) focus->Focus(&table.gameObject());
+    // Shown first: opening the panel closes any other, and a closing dialog lets the camera go.
     dialog->Show(table);
+    if (CameraFocus* focus = CameraFocus::GetCameraFocus()) focus->Focus(&table.gameObject());
 }
 
 }  // namespace game

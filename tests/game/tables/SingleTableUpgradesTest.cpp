@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "game/tables/framework/SingleTableUpgrades.h"
 #include "game/tables/framework/Table.h"
 #include "game/tables/framework/UpgradeDialog.h"
+#include "game/tables/framework/UpgradeDialogLink.h"
+#include "game/presentation/buttons/WorldButton.h"
 #include "game/tables/placement/NewTableDialog.h"
 #include "tests/game/tables/TableFixture.h"
 
@@ -44,7 +47,10 @@ class SingleTableUpgradesTest : public game::test::TableFixture {
     // The observatory's table and the two dialogs, as a start of the game builds them.
     void Scene() {
         world->CreateObject("Timers")->AddComponent<MultiTag>()->tags = {"TimersPlace"};
-        table = world->CreateObject("Table")->AddComponent<Table>();
+        world->services().Bind<ISingleTableDialog>(std::make_shared<UpgradeDialogLink>());
+        sa::GameObject* desk = world->CreateObject("Table");
+        tap = desk->AddComponent<WorldButton>();
+        table = desk->AddComponent<Table>();
         table->id = kId;
         sa::GameObject* shopPanel = world->CreateObject("Shop");
         shop = shopPanel->AddComponent<NewTableDialog>();
@@ -75,6 +81,7 @@ class SingleTableUpgradesTest : public game::test::TableFixture {
         Frames(1);
     }
 
+    WorldButton* tap = nullptr;
     Table* table = nullptr;
     NewTableDialog* shop = nullptr;
     UpgradeDialog* dialog = nullptr;
@@ -152,8 +159,11 @@ TEST_F(SingleTableUpgradesTest, ShortMoneyWarnsAndChangesNothing) {
 // Bought from the dialog, a level shortens the table's running cycle at once and is still there
 // after a restart.
 TEST_F(SingleTableUpgradesTest, DialogPurchaseShortensTheRunningCycleAndSurvivesARestart) {
+    tap->onClick.Invoke();  // not bought yet: nothing to upgrade
+    EXPECT_FALSE(dialog->IsOpen());
     BuyPlanetTable();
-    dialog->Show(*table);
+    tap->onClick.Invoke();
+    ASSERT_TRUE(dialog->IsOpen());
     Frames(1);
     EXPECT_TRUE(dialog->dialog->activeSelf());
     EXPECT_EQ(cycle->text(), "One cycle every 52 s");
