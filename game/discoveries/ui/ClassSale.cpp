@@ -1,7 +1,9 @@
 #include "game/discoveries/ui/ClassSale.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <utility>
 
 #include "engine/core/Error.h"
 #include "engine/core/Handle.h"
@@ -101,9 +103,29 @@ void ClassSale::SellEverything() {
 }
 
 std::int64_t ClassSale::EverythingValue() {
+    // One read of the catalogue for every class: the sell badge asks twice a second, and reading the
+    // whole catalogue again for each class (twice) made a large collection cost most of a frame.
+    const bool better = Player::IsUnlocked(ShopManager::kGreaterValuation);
     std::int64_t total = OreStock::Value();
+    std::map<std::pair<std::string, int>, std::int32_t> full;
+    for (const auto& record : StarCatalogue::GetStarJSONListOfAllTypes()) {
+        const std::string type = sa::Json::GetString(record, "type");
+        const int classNum = sa::Json::GetInt(record, "classNumber", -1);
+        if (classNum < 0 || classNum >= kClasses ||
+            std::find(std::begin(kTypes), std::end(kTypes), type) == std::end(kTypes))
+            continue;
+        total += std::max(ShopManager::GetStarPrice(StarEntity(record, false), better), 0);
+        ++full[{type, classNum}];
+    }
     for (const char* type : kTypes) {
-        for (int c = 0; c < kClasses; ++c) total += Value(type, c);
+        for (int c = 0; c < kClasses; ++c) {
+            const auto unit = UnitPrice(CatalogueKeys::ClassCount(type, c).name());
+            if (!unit) continue;
+            const auto it = full.find({type, c});
+            const std::int32_t stored = it == full.end() ? 0 : it->second;
+            const std::int32_t counted = std::max(Player::Get(CatalogueKeys::ClassCount(type, c)) - stored, 0);
+            total += ShopManager::SaleTotal(counted, *unit);
+        }
     }
     return total;
 }

@@ -90,6 +90,11 @@ TEST_F(SellingUiTest, SellEverythingSellsWhatWaitsAndPaysNoExperienceForEmptyCla
     EXPECT_EQ(OreStock::Value(), 3 * 120);  // the last cached price counts
     const std::int64_t expected = 5 * 40 + 2 * 100 + 800 + 3 * 120;
     EXPECT_EQ(ClassSale::EverythingValue(), expected);
+    // The one-pass total agrees with the classes the selling panel lists one by one.
+    std::int64_t byClass = OreStock::Value();
+    for (const char* type : ClassSale::kTypes)
+        for (int c = 0; c < ClassSale::kClasses; ++c) byClass += ClassSale::Value(type, c);
+    EXPECT_EQ(byClass, expected);
 
     ClassSale::SellEverything();
     Steps(4);
