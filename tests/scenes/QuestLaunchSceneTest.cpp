@@ -10,6 +10,7 @@
 #include "game/goals/quests/LaunchQuestBook.h"
 #include "game/goals/quests/QuestKeys.h"
 #include "support/HeadlessGame.h"
+#include "support/PlaytestRoads.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -19,18 +20,11 @@ namespace {
 // completed from the builder's Quests button once a real launch reached it. The target stands where the
 // quest placed it at random; the test moves it straight above the pad, where a rocket without steering
 // flies.
-const char* kChooseQuestAndBuild =
-    "wait 3.5\n"
-    "tap BeginCanvas/SwitchTheme/Content/Languages/en-US\n"
-    "wait 1.5\n"
-    "set-int prop_did_welcome_tutorial 1\n"
-    "set-int prop_did_department_tutorial 1\n"
-    "set-int prop_did_sell_tutorial 1\n"
+const std::string kChooseQuestAndBuild = test_support::RoadOntoTheMap(
     "set-int tut_quest_piece 1\n"
     "set-int already_did_rocket_tutorial 1\n"
-    "set-int prop_money 100000\n"
-    "tap BeginCanvas/SwitchTheme/Content/ThemeChoiceGroup/Play\n"
-    "wait 74\n"
+    "set-int prop_money 100000\n") +
+    "wait 71.5\n"
     "tap QuestBadge/SafeArea/Pending/Badge\n"
     "wait 1\n"
     "tap QuestList/SafeArea/Panel/Scroll/Content/Quest/Go\n"

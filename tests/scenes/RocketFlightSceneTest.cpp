@@ -29,6 +29,7 @@
 #include "game/rockets/RocketTrack.h"
 #include "game/rockets/TurbineForce.h"
 #include "support/HeadlessGame.h"
+#include "support/PlaytestRoads.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -36,18 +37,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // The road from the loading screen into the rocket builder, its first-use help closed.
-const char* kIntoBuilder =
-    "wait 3.5\n"
-    "tap BeginCanvas/SwitchTheme/Content/Languages/en-US\n"
-    "wait 1.5\n"
-    "set-int prop_did_welcome_tutorial 1\n"
-    "set-int prop_did_department_tutorial 1\n"
-    "set-int prop_did_sell_tutorial 1\n"
+const std::string kIntoBuilder = test_support::RoadOntoTheMap(
     "set-int tut_explorator_piece 1\n"
     "set-int tut_satellite_piece 1\n"
-    "set-int already_did_rocket_tutorial 1\n"
-    "tap BeginCanvas/SwitchTheme/Content/ThemeChoiceGroup/Play\n"
-    "wait 2.5\n"
+    "set-int already_did_rocket_tutorial 1\n") +
     "drag 540 1400 540 700 0.5\n"
     "wait 1.5\n"
     "tap AgencyMap/LaunchSite\n"

@@ -24,6 +24,7 @@
 #include "engine/ui/Label.h"
 #include "game/rockets/launch/LaunchKeys.h"
 #include "support/HeadlessGame.h"
+#include "support/PlaytestRoads.h"
 #include "support/SentenceCoverage.h"
 #include "support/TestFolder.h"
 
@@ -34,19 +35,11 @@ using game::LaunchKeys;
 using game::Player;
 using game::RocketBuilder;
 
-const char* kIntoBuilder =
-    "wait 3.5\n"
-    "tap BeginCanvas/SwitchTheme/Content/Languages/en-US\n"
-    "wait 1.5\n"
-    "set-int prop_did_welcome_tutorial 1\n"
-    "set-int prop_did_department_tutorial 1\n"
-    "set-int prop_did_sell_tutorial 1\n"
+const std::string kIntoBuilder = test_support::RoadOntoTheMap(
     "set-int tut_explorator_piece 1\n"
     "set-int tut_satellite_piece 1\n"
     "set-int tut_quest_piece 1\n"
-    "set-int already_did_rocket_tutorial 1\n"
-    "tap BeginCanvas/SwitchTheme/Content/ThemeChoiceGroup/Play\n"
-    "wait 2.5\n"
+    "set-int already_did_rocket_tutorial 1\n") +
     "drag 540 1400 540 700 0.5\n"
     "wait 1.5\n"
     "tap AgencyMap/LaunchSite\n"

@@ -8,6 +8,7 @@
 #include "engine/driver/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/HeadlessGame.h"
+#include "support/PlaytestRoads.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -15,17 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // A rocket bought at the pad's hangar, waiting on the erector.
-const char* kRocketOnThePad =
-    "wait 3.5\n"
-    "tap BeginCanvas/SwitchTheme/Content/Languages/en-US\n"
-    "wait 1.5\n"
-    "set-int prop_did_welcome_tutorial 1\n"
-    "set-int prop_did_department_tutorial 1\n"
-    "set-int prop_did_sell_tutorial 1\n"
+const std::string kRocketOnThePad = test_support::RoadOntoTheMap(
     "set-int prop_level 2\n"  // the pad opens at level 2
-    "set-int prop_did_rocket_tutorial 1\n"
-    "tap BeginCanvas/SwitchTheme/Content/ThemeChoiceGroup/Play\n"
-    "wait 2.5\n"
+    "set-int prop_did_rocket_tutorial 1\n") +
     "set-int prop_money 100000\n"
     "drag 540 1400 540 1000 0.3\n"
     "wait 1\n"
