@@ -5,12 +5,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/driver/Runtime.h"
-#include "game/core/startup/DisableBeginScreen.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/autoplay/AutoPlayer.h"
+#include "support/OpenGame.h"
 
 namespace {
 
@@ -21,22 +20,12 @@ void BM_AutoPlayerGameHours(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(dir);
-        game::DisableBeginScreen::DISABLED_BEGIN_SCREEN = false;
-        sa::RuntimeOptions options;
-        options.headless = true;
-        options.saveDir = dir;
-        options.seed = 1;
-        auto runtime = std::make_unique<sa::Runtime>(
-            options, sa::RuntimeAssets{sa::asset_paths::kBuildAssetDir, sa::asset_paths::kFontRegular,
-                                       sa::asset_paths::kFontBold});
         std::string error;
-        int status = 0;
-        if (!runtime->Open(error, status)) {
+        auto runtime = test_support::OpenGame(dir, error);
+        if (!runtime) {
             state.SkipWithError(error.c_str());
             return;
         }
-        scenes::SetUpGame(*runtime);
-        runtime->Start(scenes::kFirstScene);
         scenes::AutoPlayer::Options o;
         o.hours = kHours;
         scenes::AutoPlayer player(*runtime, o);

@@ -10,12 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/driver/Runtime.h"
 #include "game/core/economy/PlayerEconomy.h"
-#include "game/core/startup/DisableBeginScreen.h"
 #include "game/core/store/Player.h"
 #include "game/tables/framework/TableBehaviour.h"
 #include "game/tables/framework/TableUpgrade.h"
@@ -23,6 +21,7 @@
 #include "game/tables/placement/OreIndicatorPanel.h"
 #include "game/tables/placement/TTableBuyButton.h"
 #include "scenes/SceneCatalog.h"
+#include "support/OpenGame.h"
 
 namespace bench {
 
@@ -69,19 +68,9 @@ LateGame::LateGame() {
     dir_ = std::filesystem::temp_directory_path() / ("sa-late-game-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
-    game::DisableBeginScreen::DISABLED_BEGIN_SCREEN = false;
-    sa::RuntimeOptions options;
-    options.headless = true;
-    options.saveDir = dir_ / "save";
-    options.seed = 1;
-    runtime_ = std::make_unique<sa::Runtime>(
-        options, sa::RuntimeAssets{sa::asset_paths::kBuildAssetDir, sa::asset_paths::kFontRegular,
-                                   sa::asset_paths::kFontBold});
     std::string error;
-    int status = 0;
-    if (!runtime_->Open(error, status)) Fail(error);
-    scenes::SetUpGame(*runtime_);
-    runtime_->Start(scenes::kFirstScene);
+    runtime_ = test_support::OpenGame(dir_ / "save", error);
+    if (!runtime_) Fail(error);
     Build();
 }
 

@@ -12,16 +12,15 @@
 #include <tuple>
 #include <vector>
 
-#include "AssetPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/driver/Runtime.h"
 #include "engine/world2d/Rigidbody2D.h"
-#include "game/core/startup/DisableBeginScreen.h"
 #include "game/rockets/RocketBuilder.h"
 #include "scenes/SceneCatalog.h"
+#include "support/OpenGame.h"
 
 namespace {
 
@@ -50,19 +49,9 @@ void BM_RocketFlightFrame(benchmark::State& state) {
     sa::Log::SetEcho(false);
     const auto dir = std::filesystem::temp_directory_path() / ("sa-rocket-bench-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
-    game::DisableBeginScreen::DISABLED_BEGIN_SCREEN = false;
-    sa::RuntimeOptions options;
-    options.headless = true;
-    options.saveDir = dir / "save";
-    options.seed = 1;
-    auto runtime = std::make_unique<sa::Runtime>(
-        options, sa::RuntimeAssets{sa::asset_paths::kBuildAssetDir, sa::asset_paths::kFontRegular,
-                                   sa::asset_paths::kFontBold});
     std::string error;
-    int status = 0;
-    if (!runtime->Open(error, status)) Fail(error);
-    scenes::SetUpGame(*runtime);
-    runtime->Start(scenes::kFirstScene);
+    auto runtime = test_support::OpenGame(dir / "save", error);
+    if (!runtime) Fail(error);
     std::istringstream script(kIntoBuilder);
     std::ostringstream out;
     if (runtime->RunScript(script, out) != 0) Fail(out.str());

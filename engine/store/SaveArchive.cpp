@@ -182,15 +182,6 @@ SaveArchiveProblem Fail(SaveArchiveProblem p, std::string& detail, std::string w
     return p;
 }
 
-std::string LocalStamp() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
 }  // namespace
 
 const char* ToString(SaveArchiveProblem p) {
@@ -378,7 +369,7 @@ bool SaveArchive::Apply(PreferenceStore& store, const SaveArchiveContents& conte
 
 SaveArchiveProblem SaveArchive::KeepAside(const PreferenceStore& store, const fs::path& folder,
                                           std::string_view gameVersion, fs::path& keptAs, std::string& detail) {
-    const std::string base = "prefs.before-import-" + LocalStamp();
+    const std::string base = "prefs.before-import-" + StoreLocalStamp();
     std::error_code ec;
     fs::path aside = folder / (base + ".save");
     for (int n = 2; fs::exists(aside, ec); ++n) aside = folder / (base + "-" + std::to_string(n) + ".save");

@@ -12,9 +12,7 @@ namespace sa {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string Timestamp() {
+std::string StoreLocalStamp() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
     localtime_r(&t, &tm);
@@ -22,6 +20,8 @@ std::string Timestamp() {
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
     return buf;
 }
+
+namespace {
 
 fs::path WithSuffix(const fs::path& p, const std::string& suffix) {
     fs::path r = p;
@@ -93,7 +93,7 @@ int StoreWriteFileAtomic(const fs::path& file, const std::string& bytes, mode_t 
 
 fs::path StoreMoveAside(const fs::path& file, std::string& error, const StoreFaultHook& faults) {
     std::error_code ec;
-    const std::string base = ".corrupt-" + Timestamp();
+    const std::string base = ".corrupt-" + StoreLocalStamp();
     fs::path target = WithSuffix(file, base);
     for (int n = 2; fs::exists(target, ec) || fs::exists(WithSuffix(target, "-wal"), ec); ++n)
         target = WithSuffix(file, base + "-" + std::to_string(n));

@@ -25,6 +25,9 @@ int StoreWriteFileAtomic(const std::filesystem::path& file, const std::string& b
 std::filesystem::path StoreMoveAside(const std::filesystem::path& file, std::string& error,
                                      const StoreFaultHook& faults = {});
 
+// The local time as YYYYMMDD-HHMMSS, for the names of files set aside.
+std::string StoreLocalStamp();
+
 // A missing or empty file, or one that starts with SQLite's header.
 bool StoreLooksLikeSqlite(const std::filesystem::path& file, const StoreFaultHook& faults = {});
 
